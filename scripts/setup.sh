@@ -13,12 +13,19 @@ PACKAGES=(
   icoutils liblnk-utils sox timidity timgm6mb-soundfont
 )
 
+SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+
+# The product is a 32-bit program: Wine runs it only with Debian's i386 loader (wine32:i386).
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+fi
+PACKAGES+=(wine32:i386)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
   echo "setup: installing ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
@@ -26,7 +33,6 @@ fi
 
 # Wine needs a generated zh_CN.UTF-8 locale for code page 936 and Chinese file names.
 if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
-  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
   $SUDO sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
   grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
   $SUDO locale-gen >/dev/null

@@ -127,10 +127,11 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
     system.ReloadItems();
     return;
   }
-  const std::optional<std::string> text = file_io::ReadWholeFile(item->categoryFile);
   // A file that cannot be read is not rewritten: that would empty it.
-  if (!text || !file_io::WriteWholeFile(item->categoryFile, WithSectionRenamed(*text, item->name, newName)))
-    Tell(system, item_text::kRenameFailed);
+  const bool renamed = profile::EditWholeFile(item->categoryFile, [&](std::string_view text) -> std::optional<std::string> {
+    return WithSectionRenamed(text, item->name, newName);
+  });
+  if (!renamed) Tell(system, item_text::kRenameFailed);
   system.ReloadItems();
 }
 

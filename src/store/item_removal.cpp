@@ -3,6 +3,8 @@
 #include "platform/file_io.h"
 #include "store/app_dirs.h"
 #include "store/item_store.h"
+#include "store/profile_file.h"
+#include "store/section_block.h"
 #include "store/store_texts.h"
 
 namespace {
@@ -22,7 +24,7 @@ bool RemoveItem(const GbkText& name) {
   const GbkText hash = category_file::Read(name, store_text::kIconHashKey);
   if (IsPlainFileName(hash)) file_io::RemoveFile(CurrentAppDirs().dataDir + hash);
   // The whole file, zero bytes and all: only the item's own block may go.
-  const std::optional<std::string> text = file_io::ReadWholeFile(path);
-  if (!text) return false;
-  return file_io::WriteWholeFile(path, WithoutSectionBlock(*text, name));
+  return profile::EditWholeFile(path, [&](std::string_view text) -> std::optional<std::string> {
+    return WithoutSectionBlock(text, name);
+  });
 }

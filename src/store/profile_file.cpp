@@ -133,6 +133,28 @@ bool WriteKeys(const std::string& path, std::string_view section, std::span<cons
   return !refused;
 }
 
+bool EditWholeFile(const std::string& path, const WholeFileEdit& edit) {
+  std::string file = FileName(path);
+  if (file.empty()) return false;
+  std::lock_guard<std::mutex> lock(gCacheMutex);
+  std::optional<std::string> bytes = file_io::ReadWholeFile(file);
+  if (!bytes) return false;
+  std::optional<std::string> edited = edit(*bytes);
+  if (!edited) return false;
+  if (*edited == *bytes) return true;
+  if (!file_io::WriteWholeFile(file, *edited)) {
+    Forget(file);
+    return false;
+  }
+  std::optional<file_io::FileStamp> stamp = file_io::StampOf(file);
+  if (stamp) {
+    Remember(file, *stamp, IniDocument(std::move(*edited)));
+  } else {
+    Forget(file);
+  }
+  return true;
+}
+
 std::vector<GbkText> SectionNames(const std::string& path) {
   std::string file = FileName(path);
   if (file.empty()) return {};

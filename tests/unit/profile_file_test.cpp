@@ -146,6 +146,43 @@ TEST_F(ProfileFile, WriteKeepsChangesMadeOnDisk) {
   EXPECT_EQ(profile::Read(path, "s", "m"), "2");
 }
 
+// A whole-file edit of the same length, with the write time set back to what it was, leaves the
+// file's stamp as the cache knew it: every reader must still see the edited text at once.
+TEST_F(ProfileFile, WholeFileEditsAreSeenByEveryReaderEvenWithAnUnchangedStamp) {
+  const std::string path = PathOf("edit.ini");
+  Put(path, "[Beta]\r\nk=1\r\n[Gamma]\r\nk=2\r\n");
+  SetWriteTime(path, 1000000000);
+  ASSERT_EQ(profile::SectionNames(path), (std::vector<GbkText>{"Beta", "Gamma"}));
+  std::shared_ptr<const IniDocument> before = profile::Snapshot(path);
+
+  ASSERT_TRUE(profile::EditWholeFile(path, [](std::string_view text) -> std::optional<std::string> {
+    std::string edited(text);
+    edited.replace(1, 4, "beta");
+    return edited;
+  }));
+  SetWriteTime(path, 1000000000);
+  EXPECT_EQ(Get(path), "[beta]\r\nk=1\r\n[Gamma]\r\nk=2\r\n");
+  EXPECT_EQ(profile::SectionNames(path), (std::vector<GbkText>{"beta", "Gamma"}));
+  EXPECT_EQ(profile::Snapshot(path)->SectionNames(), (std::vector<GbkText>{"beta", "Gamma"}));
+  EXPECT_EQ(profile::Read(path, "beta", "k"), "1");
+  EXPECT_EQ(before->SectionNames(), (std::vector<GbkText>{"Beta", "Gamma"})) << "a snapshot keeps its text";
+}
+
+TEST_F(ProfileFile, WholeFileEditsThatCannotBeDoneWriteNothing) {
+  const std::string missing = PathOf("missing.ini");
+  auto append = [](std::string_view text) -> std::optional<std::string> { return std::string(text) + "x"; };
+  EXPECT_FALSE(profile::EditWholeFile(missing, append));
+  EXPECT_FALSE(fs::exists(missing)) << "a missing file is not made by an edit";
+
+  const std::string path = PathOf("kept.ini");
+  Put(path, "[s]\r\nk=1\r\n");
+  EXPECT_FALSE(profile::EditWholeFile(path, [](std::string_view) { return std::optional<std::string>(); }));
+  EXPECT_EQ(Get(path), "[s]\r\nk=1\r\n");
+  EXPECT_TRUE(profile::EditWholeFile(path, [](std::string_view text) { return std::optional<std::string>(text); }));
+  fs::create_directory(PathOf("folder.ini"));
+  EXPECT_FALSE(profile::EditWholeFile(PathOf("folder.ini"), append));
+}
+
 TEST_F(ProfileFile, WritingTheStoredValueLeavesTheFileAlone) {
   const std::string path = PathOf("same.ini");
   Put(path, "[s]\r\nk = v\r\n");
