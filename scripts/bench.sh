@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmark programs of the win64 preset and runs each one under Wine (one session for
-# all), printing their figures. It judges nothing.
-#   scripts/bench.sh            build/win64 through the preset
-#   BENCH_BUILD_DIR=build/x scripts/bench.sh   another 64-bit build folder (configured if needed)
+# Builds the benchmark programs and runs each one under Wine (one session for all), printing their
+# figures; they time the 32-bit product (build/win32), or the 64-bit twin on a machine that cannot
+# run 32-bit programs (scripts/wine-target). It judges nothing.
+#   scripts/bench.sh            through the preset (win32, or win64 there)
+#   BENCH_BUILD_DIR=build/x scripts/bench.sh   another build folder of that kind (configured if needed)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,16 +12,17 @@ benches=()
 for source in bench/*_bench.cpp; do benches+=("$(basename "$source" .cpp)"); done
 [ ${#benches[@]} -gt 0 ] || { echo "bench: no bench/*_bench.cpp" >&2; exit 1; }
 
+target=$(scripts/wine-target)
 if [ -n "${BENCH_BUILD_DIR:-}" ]; then
   build=$BENCH_BUILD_DIR
-  cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target keeper Tovenk "${benches[@]}"
+  case $target in win32) toolchain=toolchain-mingw32.cmake type=Release ;; *) toolchain=toolchain-mingw64.cmake type=RelWithDebInfo ;; esac
+  cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DCMAKE_BUILD_TYPE=$type >/dev/null
 else
-  build=build/win64
-  cmake --preset win64 >/dev/null
-  cmake --build --preset win64
+  build=build/$target
+  cmake --preset "$target" >/dev/null
 fi
+cmake --build "$build" --target keeper Tovenk "${benches[@]}"
+echo "bench: timing $build/Tovenk.exe ($(i686-w64-mingw32-objdump -f "$build/Tovenk.exe" | sed -n 's/.*file format //p'))"
 
 programs=()
 for name in "${benches[@]}"; do
@@ -30,7 +32,7 @@ for name in "${benches[@]}"; do
 done
 [ ${#programs[@]} -gt 0 ] || { echo "bench: no benchmark program was built under $build" >&2; exit 1; }
 
-scripts/with-wine.sh --keeper "$build/keeper.exe" bash -c '
+scripts/with-wine.sh --target "$target" --keeper "$build/keeper.exe" bash -c '
   status=0
   for program in "$@"; do
     printf "\n==== %s\n" "$(basename "$program")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that a built Tovenk.exe is a GUI-subsystem PE of the expected kind that imports only
-# DLLs shipped with Windows (so it runs from any folder without installation).
+# DLLs shipped with Windows (so it runs from any folder without installation), and that no test
+# code came into it (the same build tree makes the Wine tests).
 set -euo pipefail
 exe=$1 format=$2
 case $format in pei-i386) objdump=i686-w64-mingw32-objdump ;; *) objdump=x86_64-w64-mingw32-objdump ;; esac
@@ -12,5 +13,6 @@ bad=0
 while read -r dll; do
   if ! grep -Eiq "$allowed" <<<"$dll"; then echo "check-exe: $exe imports $dll, which Windows does not ship" >&2; bad=1; fi
 done < <(grep 'DLL Name:' <<<"$headers" | awk '{print $3}')
+if grep -aq -e '--gtest_' -e 'testing::' "$exe"; then echo "check-exe: $exe carries GoogleTest code" >&2; bad=1; fi
 [ $bad = 0 ] || exit 1
 echo "check-exe: $exe ok ($format, GUI, imports: $(grep 'DLL Name:' <<<"$headers" | awk '{print $3}' | tr '\n' ' '))"

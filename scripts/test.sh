@@ -1,14 +1,41 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test layer: native unit tests (plain and under ASan/UBSan),
-# the 32-bit product's build checks, then the Wine integration tests and the end-to-end
-# scenarios against the 64-bit twin on a virtual display. Exits non-zero when any layer fails.
+# Builds everything and runs every test layer: native unit tests (plain and under ASan/UBSan), the
+# 32-bit product's build checks, then the Wine integration tests and the end-to-end scenarios on a
+# virtual display against the 32-bit product (build/win32), and one start-up scenario against the
+# 64-bit twin. On a machine that cannot run 32-bit programs (scripts/wine-target says why) the Wine
+# layer runs against the twin instead, and the log says so at the start and at the end.
+# Prints the time of every layer; exits non-zero when any layer fails. No test is run twice.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/setup.sh
 
 jobs=$(nproc)
-step() { printf '\n==== %s\n' "$*"; }
+target=$(scripts/wine-target)
+notice=""
+[ "$target" = win32 ] || notice="NOTICE: the Wine layer ran against the 64-bit twin (build/win64), not the 32-bit product: $(scripts/wine-target --why)"
+
+timings=() current="" started=0
+step() {
+  finish_step
+  current=$* started=$SECONDS
+  printf '\n==== %s\n' "$current"
+}
+finish_step() {
+  [ -z "$current" ] || timings+=("$(printf '%6ds  %s' $((SECONDS - started)) "$current")")
+  current=""
+}
+summary() {
+  local rc=$?
+  finish_step
+  printf '\n==== times\n'
+  printf '%s\n' "${timings[@]}"
+  printf '%6ds  total\n' "$SECONDS"
+  [ -z "$notice" ] || printf '\n%s\n' "$notice"
+  [ $rc = 0 ] && echo "test: every layer passed" || echo "test: FAILED (exit $rc) in: ${timings[-1]##*  }"
+}
+trap summary EXIT
+[ -z "$notice" ] || printf '%s\n' "$notice"
 
 for preset in native native-asan; do
   step "build $preset"
@@ -18,17 +45,25 @@ for preset in native native-asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-step "build win32 (the product)"
+# The 32-bit build always compiles the Wine tests and tools too: only it catches a callback
+# without CALLBACK, a structure of the wrong size for 32 bits, a pointer cut to 32 bits.
+step "build win32 (the product, its Wine tests and tools)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
 bash scripts/check-exe.sh build/win32/Tovenk.exe pei-i386
 
-step "build win64 (the twin under test)"
+step "build win64 (the 64-bit twin$([ "$target" = win32 ] && echo ", program and probe only" || echo " and its Wine tests"))"
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j "$jobs"
+if [ "$target" = win32 ]; then
+  cmake --build --preset win64 -j "$jobs" --target Tovenk keeper winprobe xdnd_drop
+else
+  cmake --build --preset win64 -j "$jobs"
+fi
 bash scripts/check-exe.sh build/win64/Tovenk.exe pei-x86-64
 
-step "Wine integration tests and end-to-end scenarios"
-# A scenario that drives real windows through the X server can now and then lose a timing race;
-# a failing test program gets one more run, and a second failure fails the layer.
-scripts/with-wine.sh ctest --preset win64 --repeat until-pass:2 ${TOVENK_CTEST_ARGS:-}
+step "Wine integration tests and end-to-end scenarios ($target)"
+scripts/with-wine.sh --target "$target" ctest --preset "$target" ${TOVENK_CTEST_ARGS:-}
+if [ "$target" = win32 ] && [ -z "${TOVENK_CTEST_ARGS:-}" ]; then
+  step "the 64-bit twin starts, paints and exits"
+  scripts/with-wine.sh --target win64 ctest --preset win64 -L twin
+fi

@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
 # Runs a command inside a Wine session for Tovenk: a virtual X display (unless USE_DISPLAY is set),
-# a fresh wine64 prefix in code page 936 with the fonts in place, one persistent wineserver and a
-# keeper process for the desktop. Fails loudly when any of these cannot start.
-#   scripts/with-wine.sh [--keeper path/keeper.exe] COMMAND [ARG...]
+# a fresh prefix in code page 936 with the fonts in place, one persistent wineserver and a keeper
+# process for the desktop. Fails loudly when any of these cannot start.
+#   scripts/with-wine.sh [--target win32|win64] [--keeper path/keeper.exe] COMMAND [ARG...]
+# The target is the preset whose programs run in the session (default: scripts/wine-target). For
+# win32, the product, the prefix must be a WoW64 prefix and a 32-bit program must be seen to run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-keeper="$root/build/win64/keeper.exe"
-if [ "${1:-}" = --keeper ]; then keeper=$2; shift 2; fi
-[ $# -gt 0 ] || { echo "usage: $0 [--keeper keeper.exe] COMMAND..." >&2; exit 2; }
+target="" keeper=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --target) target=$2; shift 2 ;;
+    --keeper) keeper=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--target win32|win64] [--keeper keeper.exe] COMMAND..." >&2; exit 2; }
+[ -n "$target" ] || target=$("$root/scripts/wine-target")
+case $target in win32 | win64) ;; *) echo "with-wine: unknown target '$target'" >&2; exit 2 ;; esac
+[ -n "$keeper" ] || keeper="$root/build/$target/keeper.exe"
 
 export WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export TOVENK_WINE_TARGET=$target
 [ -x "$WINE" ] || { echo "with-wine: $WINE is missing (run scripts/setup.sh)" >&2; exit 1; }
+# 32-bit programs need the 32-bit loader and a kernel that runs 32-bit code.
+runs32=yes
+why_not_32=$("$root/scripts/wine-target" --why)
+[ -z "$why_not_32" ] || runs32=no
+if [ "$target" = win32 ] && [ $runs32 = no ]; then
+  echo "with-wine: the 32-bit product cannot run here: $why_not_32" >&2
+  exit 1
+fi
 
 session=$(mktemp -d /tmp/tovenk-wine.XXXXXX)
 xvfb_pid=""
@@ -39,20 +59,37 @@ else
   xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || { echo "with-wine: Xvfb did not start on $DISPLAY" >&2; cat "$session/xvfb.log" >&2; exit 1; }
 fi
 
-# A template prefix is made once per machine (about 15 s) and copied for every session.
+# A template prefix is made once per machine (about 20 s) and copied for every session. Where
+# 32-bit programs run it must be a WoW64 prefix, made after wine32:i386 was installed: a prefix made
+# without the 32-bit loader has an empty syswow64 ("could not load kernel32.dll, status c0000135").
+# The ready marker names the Wine build and the prefix kind, so a template made by another Wine, or
+# before 32-bit programs could run, is made again.
 template=${TOVENK_WINE_TEMPLATE:-/var/tmp/tovenk-wine-template}
+kind=win64-only
+[ $runs32 = no ] || kind="wow64 (wine32 $(dpkg-query -W -f='${Version}' wine32:i386 2>/dev/null || echo unknown))"
+marker="tovenk template 2: $("$WINE" --version 2>/dev/null), $kind"
+prefix_ready() {
+  [ "$(cat "$1/.tovenk-ready" 2>/dev/null)" = "$marker" ] && [ -f "$1/drive_c/windows/system32/kernel32.dll" ] &&
+    { [ $runs32 = no ] || [ -f "$1/drive_c/windows/syswow64/kernel32.dll" ]; }
+}
 exec 9>"$template.lock"
 flock 9  # one session makes the template; the others wait for it
-if [ ! -f "$template/.tovenk-ready" ]; then
+if ! prefix_ready "$template"; then
+  echo "with-wine: making the Wine prefix template $template ($marker)" >&2
   rm -rf "$template"; mkdir -p "$template"
   export WINEPREFIX=$template
   "$WINE" wineboot -i </dev/null >"$session/wineboot.log" 2>&1 || true
   "$WINESERVER" -w
   [ -f "$template/system.reg" ] || { echo "with-wine: wineboot could not make a prefix" >&2; tail -20 "$session/wineboot.log" >&2; exit 1; }
+  if [ $runs32 = yes ] && [ ! -f "$template/drive_c/windows/syswow64/kernel32.dll" ]; then
+    echo "with-wine: the new prefix has no 32-bit system (drive_c/windows/syswow64/kernel32.dll is missing)" >&2
+    tail -20 "$session/wineboot.log" >&2
+    exit 1
+  fi
   cp /usr/share/wine/fonts/* "$template/drive_c/windows/Fonts/" 2>/dev/null || true
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
   "$WINESERVER" -w
-  touch "$template/.tovenk-ready"
+  printf '%s' "$marker" >"$template/.tovenk-ready"
 fi
 export WINEPREFIX=$session/prefix
 cp -a "$template" "$WINEPREFIX"
@@ -60,10 +97,20 @@ flock -u 9
 
 "$WINESERVER" -p
 "$WINE" wineboot </dev/null >/dev/null 2>&1 || { echo "with-wine: wineboot failed" >&2; exit 1; }
-if [ -f "$keeper" ]; then
-  "$WINE" "$keeper" </dev/null >/dev/null 2>&1 &
-fi
-# Prove that a Windows program really runs before handing over.
-"$WINE" cmd /c exit 0 </dev/null >/dev/null 2>&1 || { echo "with-wine: wine64 cannot run programs" >&2; exit 1; }
+[ -f "$keeper" ] || { echo "with-wine: no keeper program at $keeper (build the keeper target of $target)" >&2; exit 1; }
+"$WINE" "$keeper" </dev/null >/dev/null 2>&1 &
+
+# Prove that Windows programs of the target's kind really run before handing over.
+proves() {
+  local out
+  out=$("$WINE" "$1" /c echo "$2" </dev/null 2>"$session/proof.log" | tr -d '\r') || true
+  [ "$out" = "$2" ] || {
+    echo "with-wine: Wine cannot run $3 ($1 printed: ${out:-nothing})" >&2
+    tail -5 "$session/proof.log" >&2
+    exit 1
+  }
+}
+proves cmd tovenk-64 "a 64-bit program"
+[ "$target" = win64 ] || proves 'C:\windows\syswow64\cmd.exe' tovenk-32 "a 32-bit program"
 
 "$@"

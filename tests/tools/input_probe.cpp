@@ -46,19 +46,20 @@ std::string TextOf(HWND window) {
   return text;
 }
 
+// Enumeration callbacks are stdcall on 32-bit Windows, which a plain lambda is not.
+BOOL CALLBACK MatchBox(HWND window, LPARAM found) {
+  char cls[32] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, kEditId)) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND FindBox() {
   HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        char cls[32] = {};
-        GetClassNameA(window, cls, sizeof cls);
-        if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, kEditId)) {
-          *reinterpret_cast<HWND*>(data) = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 

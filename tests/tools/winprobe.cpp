@@ -53,20 +53,21 @@ HWND FindPopupMenu(const char*) {
   return nullptr;
 }
 
+// Enumeration callbacks are stdcall on 32-bit Windows, which a plain lambda is not.
+BOOL CALLBACK MatchMessageBox(HWND window, LPARAM found) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND FindMessageBox(const char*) {
-  struct Search { HWND found; } search{nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        char cls[64] = {};
-        GetClassNameA(window, cls, sizeof cls);
-        if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) {
-          reinterpret_cast<Search*>(data)->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  HWND found = nullptr;
+  EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&found));
+  return found;
 }
 
 }  // namespace

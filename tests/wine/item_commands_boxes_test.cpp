@@ -25,19 +25,20 @@ struct SeenBox {
   int flag = -1;  // DialogOpenFlag while the box was open
 };
 
+// Enumeration callbacks are stdcall on 32-bit Windows, which a plain lambda is not.
+BOOL CALLBACK MatchInputBox(HWND window, LPARAM found) {
+  char cls[32] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (std::string(cls) == "#32770" && IsWindowVisible(window) && GetDlgItem(window, kInputBoxEditId)) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND FindInputBox() {
   HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        char cls[32] = {};
-        GetClassNameA(window, cls, sizeof cls);
-        if (std::string(cls) == "#32770" && IsWindowVisible(window) && GetDlgItem(window, kInputBoxEditId)) {
-          *reinterpret_cast<HWND*>(data) = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumWindows(MatchInputBox, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 

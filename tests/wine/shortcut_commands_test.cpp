@@ -105,37 +105,42 @@ TEST_F(ShortcutCommandsWine, BatchIntoANewFolderOnlyOnce) {
   EXPECT_FALSE(file_io::FileExists(out_ + "\\Work\\Ed.lnk"));  // nothing written into the old folder
 }
 
+// Enumeration callbacks are stdcall on 32-bit Windows, which a plain lambda is not.
+BOOL CALLBACK MatchOwnDialog(HWND window, LPARAM found) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char name[32] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (process == GetCurrentProcessId() && std::string(name) == "#32770" && IsWindowVisible(window)) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The browser of the process, once it shows.
 HWND FindBrowser() {
-  struct Search { HWND found = nullptr; } search;
-  EnumWindows(
-      [](HWND window, LPARAM context) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        char name[32] = {};
-        GetClassNameA(window, name, sizeof name);
-        if (process == GetCurrentProcessId() && std::string(name) == "#32770" && IsWindowVisible(window)) {
-          reinterpret_cast<Search*>(context)->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  HWND found = nullptr;
+  EnumWindows(MatchOwnDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+struct TextSearch {
+  std::string text;
+  bool found = false;
+};
+
+BOOL CALLBACK MatchChildText(HWND child, LPARAM context) {
+  auto* search = reinterpret_cast<TextSearch*>(context);
+  char buffer[256] = {};
+  GetWindowTextA(child, buffer, sizeof buffer);
+  if (search->text == buffer) search->found = true;
+  return !search->found;
 }
 
 bool HasTextChild(HWND dialog, const std::string& text) {
-  struct Search { std::string text; bool found = false; } search{text};
-  EnumChildWindows(
-      dialog,
-      [](HWND child, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        char buffer[256] = {};
-        GetWindowTextA(child, buffer, sizeof buffer);
-        if (s->text == buffer) s->found = true;
-        return !s->found;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TextSearch search{text};
+  EnumChildWindows(dialog, MatchChildText, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

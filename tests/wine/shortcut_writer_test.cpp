@@ -72,7 +72,9 @@ TEST(ShortcutWriterWine, TheShellReadsBackWhatWasWritten) {
     manifest += c.lnkName + "|" + c.target + "|" + c.workingDirectory + "|" + c.arguments + "|" + c.iconPath +
                 "|" + std::to_string(c.iconIndex) + "\n";
   }
-  if (exportFolder) ASSERT_TRUE(file_io::WriteWholeFile(folder + "\\manifest.txt", manifest));
+  if (exportFolder) {
+    ASSERT_TRUE(file_io::WriteWholeFile(folder + "\\manifest.txt", manifest));
+  }
 }
 
 TEST(ShortcutWriterWine, ReplacesAnOldFileAndRefusesATargetWithoutAFolder) {

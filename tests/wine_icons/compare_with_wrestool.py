@@ -23,6 +23,23 @@ def same_icon(ref: bytes, ours: bytes) -> bool:
     return len(ref) - len(ours) in (0, 6 + 14 * count)
 
 
+def is_32_bit(exe: str) -> bool:
+    """Whether a Windows program is a 32-bit (i386) one: the machine field of its PE header."""
+    with open(exe, "rb") as f:
+        head = f.read(4096)
+    pe = int.from_bytes(head[0x3C:0x40], "little")
+    return head[pe:pe + 4] == b"PE\0\0" and int.from_bytes(head[pe + 4:pe + 6], "little") == 0x14C
+
+
+def unix_path_of(prefix: str, windows_path: str, wow64: bool) -> str:
+    """The prefix's file behind a C: path. A 32-bit program that names the system folder is served
+    the 32-bit one, syswow64."""
+    relative = windows_path[3:].replace("\\", "/")
+    if wow64 and relative.lower().startswith("windows/system32/"):
+        relative = "windows/syswow64/" + relative[len("windows/system32/"):]
+    return os.path.join(prefix, "drive_c", relative)
+
+
 def main() -> int:
     exe = sys.argv[1]
     wine, prefix = os.environ.get("WINE"), os.environ.get("WINEPREFIX")
@@ -32,6 +49,7 @@ def main() -> int:
     if not shutil.which("wrestool"):
         print("wrestool (icoutils) is missing", file=sys.stderr)
         return 2
+    wow64 = is_32_bit(exe)
     out = tempfile.mkdtemp(prefix="tovenk-icons.")
     try:
         env = dict(os.environ, TOVENK_ICON_DUMP_DIR="Z:" + out.replace("/", "\\"))
@@ -44,7 +62,7 @@ def main() -> int:
         for entry in sorted(os.listdir(out), key=int):
             folder = os.path.join(out, entry)
             windows_path = open(os.path.join(folder, "source.txt"), encoding="ascii").read().strip()
-            unix_path = os.path.join(prefix, "drive_c", windows_path[3:].replace("\\", "/"))
+            unix_path = unix_path_of(prefix, windows_path, wow64)
             files += 1
             listing = subprocess.run(["wrestool", "-l", "--type=14", unix_path], capture_output=True, text=True).stdout
             theirs = [m.group(2, 3) for m in map(LISTED.match, listing.splitlines()) if m]
