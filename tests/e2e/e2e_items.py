@@ -68,13 +68,20 @@ def prepare(launcher, items, extra_settings=None):
 
 
 def start(test, items, extra_settings=None):
-    """A launcher with `items`, started; (launcher, window, grid)."""
+    """A launcher with `items`, started, once it shows them; (launcher, window, grid)."""
     app = test.new_launcher()
     prepare(app, items, extra_settings)
     app.start()
     window = app.window()
     test.assertIsNotNone(window, "the main window did not come up")
-    return app, window, Grid()
+    grid = Grid()
+    if items:
+        # The items are loaded after the window shows; a press before that finds no item.
+        x, y = grid.icon(1)
+        at = (window.left + x + 5, window.top + y + 5)
+        shot = screen.wait_shot("items-start", lambda s: s.pixel(*at) == (0, 200, 0))
+        test.assertEqual(shot.pixel(*at), (0, 200, 0), "the items are not shown")
+    return app, window, grid
 
 
 def category_path(launcher):
@@ -126,13 +133,7 @@ def item_point(window, grid, j):
 
 
 def pointer_to(x, y):
-    """Moves the pointer to the screen point. "xdotool mousemove --sync" waits for a motion that
-    never comes when the pointer is already there (about 15 s), so that case is left alone."""
-    where = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
-                           stdin=subprocess.DEVNULL, timeout=30).stdout
-    here = dict(line.split("=", 1) for line in where.split() if "=" in line)
-    if (here.get("X"), here.get("Y")) != (str(x), str(y)):
-        screen.move_pointer(x, y)
+    screen.move_pointer(x, y)
 
 
 def click(x, y, button=1):
@@ -154,7 +155,7 @@ def double_click_item(window, grid, j):
 def open_item_menu(test, window, grid, j):
     """Right press on item j; the item menu must come up."""
     click(*item_point(window, grid, j), button=3)
-    code, _ = probe("menu", 5000)
+    code, _ = probe("menu", 10000)
     test.assertEqual(code, 0, "the item menu did not come up")
 
 
@@ -163,7 +164,7 @@ def menu_keys(*keys):
     for key in keys:
         screen.xdotool("key", key)
         time.sleep(0.05)
-    wait_until(lambda: probe("menu", 0)[0] != 0, 5)
+    wait_until(lambda: probe("menu", 0)[0] != 0, 10)
 
 
 def choose(test, app, window, grid, j, command):
@@ -212,7 +213,7 @@ class InputBox:
         probe("press", self.hwnd, IDCANCEL)
 
 
-def input_box(wait=10.0):
+def input_box(wait=30.0):
     """The launcher's input box once it is on the screen, or None."""
     done = subprocess.run([WINE, INPUT_PROBE, "find", str(int(wait * 1000))], stdin=subprocess.DEVNULL,
                           capture_output=True, timeout=60)

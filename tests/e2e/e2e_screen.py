@@ -105,6 +105,17 @@ class Shot:
         return sum(1 for p in self.pixels(*box) if all(abs(a - b) <= tolerance for a, b in zip(p, colour)))
 
 
+def wait_shot(name, ready, timeout=10.0):
+    """A screenshot once `ready(shot)` holds, or the last one taken when `timeout` ran out: the
+    program paints in its own time after a pointer move, a press or its start."""
+    end = time.monotonic() + timeout
+    while True:
+        shot = Shot(name)
+        if ready(shot) or time.monotonic() >= end:
+            return shot
+        time.sleep(0.1)
+
+
 def rgb_of_colorref(value):
     """(red, green, blue) of a COLORREF 0x00BBGGRR."""
     return value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF
@@ -115,6 +126,16 @@ class _CursorImage(ctypes.Structure):
                 ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
                 ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
                 ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def cursor_shape_other_than(previous, timeout=5.0):
+    """The pointer's shape once it differs from `previous`, or the same shape after `timeout`."""
+    end = time.monotonic() + timeout
+    while True:
+        shape = cursor_shape()
+        if shape != previous or time.monotonic() >= end:
+            return shape
+        time.sleep(0.05)
 
 
 def cursor_shape():

@@ -20,7 +20,7 @@ class DropIntakeTest(LauncherTestCase):
 
     def assert_alive(self, app):
         self.assertIsNone(app.process.poll(), "the launcher ended")
-        self.assertIsNotNone(app.window(wait=5), "the launcher's window is gone")
+        self.assertIsNotNone(app.window(), "the launcher's window is gone")
 
     def test_three_dropped_files_become_three_items_shown_in_the_grid(self):
         app, window, grid = items.start(self, {})
@@ -61,7 +61,7 @@ class DropIntakeTest(LauncherTestCase):
         second = self.folder(app, "second")
         self.assertEqual(items.drop(window, [report, second]), 0)
 
-        box = app.message_box(wait=10)
+        box = app.message_box()
         self.assertIsNotNone(box, "no conflict message")
         hwnd, caption, text = box
         self.assertEqual((caption, text), ("信息：", "report.txt" + CONFLICT))

@@ -13,7 +13,7 @@ MISSING = " 项目所对应的文件不存在！\r\n"
 
 class ItemCommandsTest(LauncherTestCase):
     def assert_box(self, app, caption, text):
-        box = app.message_box(wait=10)
+        box = app.message_box()
         self.assertIsNotNone(box, "no message box")
         hwnd, shown_caption, shown_text = box
         self.assertEqual((shown_caption, shown_text), (caption, text))

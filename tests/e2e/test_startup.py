@@ -42,13 +42,13 @@ class StartupTest(LauncherTestCase):
         app = self.new_launcher()
         app.write_settings({SETTINGS: {"热键": "8"}})
         app.start()
-        box = app.message_box(wait=10)
+        box = app.message_box()
         self.assertIsNotNone(box, "no message box")
         hwnd, caption, text = box
         self.assertEqual((caption, text), ("信息：", "注册热键失败！"))
         self.assertIsNone(app.window(wait=0.5), "the window is up while the box is")
         app.press(hwnd, IDOK)
-        self.assertIsNotNone(app.window(wait=10), "the window did not come up after the box")
+        self.assertIsNotNone(app.window(), "the window did not come up after the box")
 
     def test_close_request_writes_the_geometry_and_exits_with_zero(self):
         app = self.new_launcher()

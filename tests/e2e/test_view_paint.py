@@ -2,7 +2,6 @@
 their grid places for two icon sizes, the highlight of a picked item, the hovered title-bar
 buttons, and the rounded outline."""
 import os
-import time
 import unittest
 
 import e2e_screen as screen
@@ -23,13 +22,20 @@ def near(a, b, tolerance=12):
 
 def painted(w, name, title=TITLE):
     """A screenshot once the start-up paint has reached the screen (the title bar is coloured)."""
-    end = time.monotonic() + 5
-    while True:
-        shot = screen.Shot(name)
+    def ready(shot):
         colour = shot.pixel(w.left + w.width - 150, w.top + 13)
-        if (colour == title if title else colour not in [(0, 0, 0), WHITE]) or time.monotonic() > end:
-            return shot
-        time.sleep(0.1)
+        return colour == title if title else colour not in [(0, 0, 0), WHITE]
+    return screen.wait_shot(name, ready)
+
+
+def items_shown(w, grid, count):
+    """A screenshot once the open category's label is white and its first `count` icons are painted."""
+    def ready(shot):
+        left, top, _, _ = grid.label(0)
+        icons = [grid.icon(j) for j in range(1, count + 1)]
+        return shot.pixel(w.left + left + 1, w.top + top + 1) == WHITE and all(
+            near(shot.pixel(w.left + x + 2, w.top + y + 2), GREEN) for x, y in icons)
+    return screen.wait_shot("view-items", ready)
 
 
 class ViewPaintTest(LauncherTestCase):
@@ -86,17 +92,18 @@ class ViewPaintTest(LauncherTestCase):
     def test_hovered_close_is_red_and_hovered_tab_shows_the_background(self):
         app = self.new_launcher().start()
         w = app.window()
+        close, tab = (w.left + w.width - 22, w.top + 3), (w.left + w.width - 78, w.top + 3)
         screen.move_pointer(w.left + w.width - 10, w.top + 10)
-        shot = screen.Shot("view-hover-close")
-        self.assertEqual(shot.pixel(w.left + w.width - 22, w.top + 3), RED)
+        shot = screen.wait_shot("view-hover-close", lambda s: s.pixel(*close) == RED)
+        self.assertEqual(shot.pixel(*close), RED)
         screen.move_pointer(w.left + w.width - 70, w.top + 12)  # "设置"
-        shot = screen.Shot("view-hover-settings")
-        self.assertEqual(shot.pixel(w.left + w.width - 22, w.top + 3), TITLE)
-        self.assertEqual(shot.pixel(w.left + w.width - 78, w.top + 3), BACKGROUND)
+        shot = screen.wait_shot("view-hover-settings", lambda s: s.pixel(*tab) == BACKGROUND)
+        self.assertEqual(shot.pixel(*close), TITLE)
+        self.assertEqual(shot.pixel(*tab), BACKGROUND)
         screen.move_pointer(w.left + 150, w.top + 200)
-        shot = screen.Shot("view-hover-none")
-        self.assertEqual(shot.pixel(w.left + w.width - 78, w.top + 3), TITLE)
-        self.assertEqual(shot.pixel(w.left + w.width - 22, w.top + 3), TITLE)
+        shot = screen.wait_shot("view-hover-none", lambda s: s.pixel(*tab) == TITLE)
+        self.assertEqual(shot.pixel(*tab), TITLE)
+        self.assertEqual(shot.pixel(*close), TITLE)
 
     def test_labels_and_icons_stand_on_the_grid_for_both_icon_sizes(self):
         for size in (64, 32):
@@ -104,7 +111,7 @@ class ViewPaintTest(LauncherTestCase):
                 app, w = self.start_with_items(icon_size=size, columns=2)
                 screen.move_pointer(5, 1000)
                 grid = Grid(CATEGORIES, icon_size=size, columns=2)
-                shot = screen.Shot("view-grid-%d" % size)
+                shot = items_shown(w, grid, 6)
                 self.require_categories(shot, w, grid)
                 # The open category: white label with blue letters; the other: background colour.
                 left, top, right, bottom = grid.label(0)
@@ -126,19 +133,18 @@ class ViewPaintTest(LauncherTestCase):
         app, w = self.start_with_items()
         grid = Grid(CATEGORIES)
         screen.move_pointer(5, 1000)
-        self.require_categories(screen.Shot("view-before-pick"), w, grid)
+        self.require_categories(items_shown(w, grid, 6), w, grid)
         x, y = grid.item_centre(3)
+        third = tuple(a + b for a, b in zip((w.left, w.top), grid.highlight_left_edge(3)))
         screen.click(w.left + x, w.top + y)
-        shot = screen.Shot("view-picked")
-        fx, fy = grid.highlight_left_edge(3)
-        self.assertEqual(shot.pixel(w.left + fx, w.top + fy), RED)
+        shot = screen.wait_shot("view-picked", lambda s: s.pixel(*third) == RED)
+        self.assertEqual(shot.pixel(*third), RED)
         fx, fy = grid.highlight_left_edge(1)
         self.assertNotEqual(shot.pixel(w.left + fx, w.top + fy), RED)
         # A press on the white grid below the items: no highlight any more.
         screen.click(w.left + 300, w.top + w.height - 20)
-        shot = screen.Shot("view-unpicked")
-        fx, fy = grid.highlight_left_edge(3)
-        self.assertNotEqual(shot.pixel(w.left + fx, w.top + fy), RED)
+        shot = screen.wait_shot("view-unpicked", lambda s: s.pixel(*third) != RED)
+        self.assertNotEqual(shot.pixel(*third), RED)
 
 
 if __name__ == "__main__":

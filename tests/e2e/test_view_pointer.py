@@ -7,12 +7,12 @@ import unittest
 
 import e2e_screen as screen
 from e2e_view_data import Grid, add_category, write_view_settings
-from tovenk_e2e import IDNO, IDYES, LauncherTestCase, gbk, probe, unhex
+from tovenk_e2e import IDNO, IDYES, LauncherTestCase, gbk, probe, unhex, wait_until
 
 CATEGORIES = ["常用", "工具"]
 
 
-def shown_menu(wait=2.0):
+def shown_menu(wait=10.0):
     """(left, top, right, bottom) of the popup menu on screen, or None."""
     code, fields = probe("menu", int(wait * 1000))
     return tuple(map(int, fields[1:5])) if code == 0 else None
@@ -20,7 +20,7 @@ def shown_menu(wait=2.0):
 
 def close_menu():
     screen.xdotool("key", "Escape")
-    time.sleep(0.3)
+    wait_until(lambda: probe("menu", 0)[0] != 0, 5)
 
 
 def swap_hint():
@@ -55,11 +55,14 @@ class ViewPointerTest(LauncherTestCase):
 
     def test_edges_show_the_resize_cursors_and_the_corner_strip_does_not(self):
         app, w = self.start()
-        shapes = {}
-        for name, (x, y) in {"inside": (100, 100), "right": (w.width - 3, 50), "left": (2, 50),
-                             "top": (100, 3), "bottom": (100, w.height - 3), "corner": (w.width - 3, 5)}.items():
+        # Every place shows another cursor than the one before it (the root window's first), so
+        # each shape is read once the program has set it.
+        screen.move_pointer(w.left + w.width + 100, w.top + 100)
+        shapes, previous = {}, screen.cursor_shape()
+        for name, (x, y) in {"inside": (100, 100), "right": (w.width - 3, 50), "top": (100, 3), "left": (2, 50),
+                             "bottom": (100, w.height - 3), "corner": (w.width - 3, 5)}.items():
             screen.move_pointer(w.left + x, w.top + y)
-            shapes[name] = screen.cursor_shape()
+            shapes[name] = previous = screen.cursor_shape_other_than(previous)
         self.assertEqual(shapes["right"], shapes["left"])
         self.assertEqual(shapes["top"], shapes["bottom"])
         self.assertNotEqual(shapes["right"], shapes["top"])
@@ -74,19 +77,19 @@ class ViewPointerTest(LauncherTestCase):
         after = app.window()
         self.assertEqual((after.left, after.top), (w.left, w.top))
         screen.drag(w.left + 60, w.top + 12, w.left + 160, w.top + 62)
-        after = app.window()
+        after = window_once(app, lambda a: (a.left, a.top) != (w.left, w.top))
         self.assertEqual((after.left, after.top, after.width), (w.left + 100, w.top + 50, w.width))
 
     def test_edges_resize_the_window_and_too_small_becomes_the_minimum(self):
         app, w = self.start()
         screen.move_pointer(w.left + w.width - 3, w.top + 100)
         screen.drag(w.left + w.width - 3, w.top + 100, w.left + w.width + 57, w.top + 100)
-        after = app.window()
+        after = window_once(app, lambda a: a.width != w.width)
         self.assertEqual((after.left, after.width, after.height), (w.left, w.width + 60, w.height))
         # Dragged down to 150 wide: a window below 200 wide jumps to 240.
         screen.move_pointer(after.left + after.width - 3, after.top + 100)
         screen.drag(after.left + after.width - 3, after.top + 100, after.left + 150, after.top + 100)
-        self.assertEqual(app.window().width, 240)
+        self.assertEqual(window_once(app, lambda a: a.width != after.width).width, 240)
 
     def test_the_three_tabs_open_their_menus(self):
         app, w = self.start()
@@ -171,15 +174,15 @@ class ViewPointerTest(LauncherTestCase):
         app, w = self.start_with_items()
         grid = Grid(CATEGORIES)
         screen.click(w.left + 4 + grid.panel // 2, w.top + 56)  # "工具"
-        time.sleep(0.5)
-        shot = screen.Shot("view-pointer-second-category")
         left, top, _, _ = grid.label(1)
+        shot = screen.wait_shot("view-pointer-second-category",
+                                lambda s: s.pixel(w.left + left + 1, w.top + top + 1) == (255, 255, 255))
         self.assertEqual(shot.pixel(w.left + left + 1, w.top + top + 1), (255, 255, 255))
         left, top, _, _ = grid.label(0)
         self.assertEqual(shot.pixel(w.left + left + 1, w.top + top + 1), (44, 133, 210))
         x, y = grid.icon(2)
         self.assertEqual(shot.pixel(w.left + x + 5, w.top + y + 5), (255, 255, 255), "the first category's items stay")
-        self.assertEqual(app.settings()["类别数据"]["上次打开"], "工具")
+        self.assertTrue(wait_until(lambda: last_opened(app) == "工具", 10), "last opened: %s" % last_opened(app))
 
         os.remove(os.path.join(app.data_dir, "常用.ini"))
         screen.click(w.left + 4 + grid.panel // 2, w.top + 36)  # "常用"
@@ -187,7 +190,7 @@ class ViewPointerTest(LauncherTestCase):
         self.assertIsNotNone(box)
         self.assertEqual(box[1:], ("信息：", "载入配置文件失败 常用 文件不存在！"))
         app.press(box[0], 1)
-        self.assertEqual(app.settings()["类别数据"]["上次打开"], "工具")
+        self.assertEqual(last_opened(app), "工具")
 
     def test_ctrl_over_items_shows_the_swap_hint(self):
         app, w = self.start_with_items()
@@ -197,7 +200,7 @@ class ViewPointerTest(LauncherTestCase):
         try:
             screen.move_pointer(w.left + x, w.top + y)
             screen.move_pointer(w.left + x + 3, w.top + y)
-            self.assertEqual(swap_hint(), (True, "先选择项目！"))
+            self.assertEqual(hint_once((True, "先选择项目！")), (True, "先选择项目！"))
         finally:
             screen.key_up("ctrl")
         screen.click(w.left + x, w.top + y)  # picks item 2
@@ -206,14 +209,14 @@ class ViewPointerTest(LauncherTestCase):
         try:
             screen.move_pointer(w.left + ox, w.top + oy)
             screen.move_pointer(w.left + ox + 3, w.top + oy)
-            self.assertEqual(swap_hint(), (True, "交换：Other"))
+            self.assertEqual(hint_once((True, "交换：Other")), (True, "交换：Other"))
             screen.move_pointer(w.left + x, w.top + y)
             screen.move_pointer(w.left + x + 3, w.top + y)
-            self.assertEqual(swap_hint(), (True, "Gone"))
+            self.assertEqual(hint_once((True, "Gone")), (True, "Gone"))
         finally:
             screen.key_up("ctrl")
         screen.move_pointer(w.left + x + 6, w.top + y)
-        self.assertFalse(swap_hint()[0])
+        self.assertTrue(wait_until(lambda: not swap_hint()[0], 5), "the hint stays without Ctrl")
 
     def test_double_click_opens_the_item_under_the_pointer_only(self):
         app, w = self.start_with_items()
@@ -223,13 +226,27 @@ class ViewPointerTest(LauncherTestCase):
         screen.double_click(w.left + 300, w.top + 330)  # beside the items
         self.assertIsNone(app.message_box(wait=1.5), "a double click beside the items opened one")
         screen.double_click(w.left + x, w.top + y)
-        box = app.message_box(wait=5)
+        box = app.message_box()
         self.assertIsNotNone(box, "the double click opened nothing")
         self.assertEqual(box[1], "项目错误")
         app.press(box[0], 1)
 
 
-def wait_until_hidden(app, timeout=3.0):
+def window_once(app, changed, timeout=10.0):
+    """The main window once `changed(window)` holds, or as it is after `timeout`."""
+    return wait_until(lambda: (lambda a: a if a and changed(a) else None)(app.window(wait=0)), timeout) or app.window()
+
+
+def hint_once(expected, timeout=5.0):
+    """The swap hint once it is `expected`, or as it is after `timeout`."""
+    return wait_until(lambda: (lambda h: h if h == expected else None)(swap_hint()), timeout) or swap_hint()
+
+
+def last_opened(app):
+    return app.settings().get("类别数据", {}).get("上次打开")
+
+
+def wait_until_hidden(app, timeout=10.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         w = app.window(wait=0, visible=False)
@@ -239,7 +256,7 @@ def wait_until_hidden(app, timeout=3.0):
     return False
 
 
-def wait_for_items(app, timeout=5.0):
+def wait_for_items(app, timeout=10.0):
     """True once the item loader has put the grid on the screen (an icon where the first goes)."""
     w = app.window()
     grid = Grid(CATEGORIES)

@@ -121,7 +121,7 @@ class Launcher:
         return subprocess.Popen([WINE, self.exe], cwd=self.run_dir, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def window(self, wait=10.0, visible=True):
+    def window(self, wait=30.0, visible=True):
         """The main window once it exists (and is visible, when asked), else None."""
         def look():
             code, fields = probe("window", MAIN_CLASS)
@@ -131,7 +131,7 @@ class Launcher:
             return found if (found.visible or not visible) else None
         return wait_until(look, wait)
 
-    def message_box(self, wait=10.0):
+    def message_box(self, wait=30.0):
         """(hwnd, caption, text) of a message box on screen, or None."""
         code, fields = probe("msgbox", int(wait * 1000))
         if code != 0:
@@ -160,8 +160,9 @@ class Launcher:
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait(10)
-        # Leave no window behind for the next scenario.
-        wait_until(lambda: probe("count", MAIN_CLASS)[1] == ["0"], 5)
+        # Leave no window behind for the next scenario: it would find this one.
+        if not wait_until(lambda: probe("count", MAIN_CLASS)[1] == ["0"], 20):
+            raise AssertionError("a main window is still there after its program ended")
 
     def cleanup(self):
         self.stop()

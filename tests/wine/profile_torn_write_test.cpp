@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -71,12 +71,30 @@ bool IsTemporaryOf(const std::string& name, const std::string& file, DWORD pid) 
   return counter.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// One writer at work on its own category file.
+// One writer at work on its own category file. The events are named, not inherited: a writer
+// inherits no handle of the test, so none of them keeps the test's output open.
 struct Lane {
-  std::string folder, file;
+  std::string folder, file, go, ready;
   std::set<std::string> leftovers;  // temporaries left by earlier kills
   PROCESS_INFORMATION process{};
-  HANDLE go = nullptr, ready = nullptr;
+  HANDLE goEvent = nullptr, readyEvent = nullptr;
+
+  // Kills a writer that is still there (a failed check leaves the loop early) and drops the events.
+  void Finish() {
+    if (process.hProcess) {
+      TerminateProcess(process.hProcess, kKilledCode);
+      WaitForSingleObject(process.hProcess, 20000);
+      CloseHandle(process.hProcess);
+      CloseHandle(process.hThread);
+    }
+    if (goEvent) CloseHandle(goEvent);
+    if (readyEvent) CloseHandle(readyEvent);
+    process.hProcess = process.hThread = goEvent = readyEvent = nullptr;
+  }
+  Lane() = default;
+  Lane(const Lane&) = delete;
+  Lane& operator=(const Lane&) = delete;
+  ~Lane() { Finish(); }
 };
 
 TEST(TornWriteWine, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewTextWhole) {
@@ -88,45 +106,46 @@ TEST(TornWriteWine, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewTextWhole) {
   ASSERT_TRUE(file_io::WriteWholeFile(texts + "\\a.txt", shortText));
   ASSERT_TRUE(file_io::WriteWholeFile(texts + "\\b.txt", longText));
   std::vector<Lane> lanes(kLanes);
+  std::vector<Lane*> killOrder;
   for (Lane& lane : lanes) {
     lane.folder = ScratchFolder("torn");
     lane.file = lane.folder + "\\" + name;
+    const std::string events = "tovenk-torn-" + lane.folder.substr(lane.folder.find_last_of('\\') + 1);
+    lane.go = events + "-go";
+    lane.ready = events + "-ready";
     ASSERT_TRUE(file_io::WriteWholeFile(lane.file, shortText));
+    killOrder.push_back(&lane);
   }
 
-  SECURITY_ATTRIBUTES inherit{};
-  inherit.nLength = sizeof inherit;
-  inherit.bInheritHandle = TRUE;
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<DWORD> delayMs(0, 12);
   int shortSeen = 0, longSeen = 0, left = 0;
   for (int round = 0; round < kKills / kLanes; ++round) {
     for (Lane& lane : lanes) {
-      lane.go = CreateEventA(&inherit, TRUE, FALSE, nullptr);
-      lane.ready = CreateEventA(&inherit, TRUE, FALSE, nullptr);
-      ASSERT_TRUE(lane.go && lane.ready);
+      lane.goEvent = CreateEventA(nullptr, TRUE, FALSE, lane.go.c_str());
+      lane.readyEvent = CreateEventA(nullptr, TRUE, FALSE, lane.ready.c_str());
+      ASSERT_TRUE(lane.goEvent && lane.readyEvent);
       std::string command = "\"" + writer + "\" \"" + lane.file + "\" \"" + texts + "\\a.txt\" \"" + texts +
-                            "\\b.txt\" " + std::to_string(reinterpret_cast<uintptr_t>(lane.go)) + " " +
-                            std::to_string(reinterpret_cast<uintptr_t>(lane.ready));
+                            "\\b.txt\" " + lane.go + " " + lane.ready;
       STARTUPINFOA startup{};
       startup.cb = sizeof startup;
-      ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+      // Without a console: Wine would start a console host for every writer, which costs a
+      // process per kill and keeps the test's output open when the test ends early.
+      ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
                                  &startup, &lane.process))
           << "round " << round << ": error " << GetLastError();
     }
-    std::shuffle(lanes.begin(), lanes.end(), random);
-    for (Lane& lane : lanes) {
-      SetEvent(lane.go);
-      const DWORD started = WaitForSingleObject(lane.ready, 20000);
-      CloseHandle(lane.go);
-      CloseHandle(lane.ready);
+    std::shuffle(killOrder.begin(), killOrder.end(), random);
+    for (Lane* killed : killOrder) {
+      Lane& lane = *killed;
+      SetEvent(lane.goEvent);
+      const DWORD started = WaitForSingleObject(lane.readyEvent, 20000);
       if (started == WAIT_OBJECT_0) Sleep(delayMs(random));
       const bool terminated = TerminateProcess(lane.process.hProcess, kKilledCode) != 0;
       WaitForSingleObject(lane.process.hProcess, 20000);
       DWORD code = 0;
       GetExitCodeProcess(lane.process.hProcess, &code);
-      CloseHandle(lane.process.hProcess);
-      CloseHandle(lane.process.hThread);
+      lane.Finish();  // keeps the process id, which names the writer's temporaries
       ASSERT_EQ(started, WAIT_OBJECT_0) << "round " << round << ": a writer never finished a rewrite (exit " << code
                                         << ")";
       ASSERT_TRUE(terminated && code == kKilledCode) << "round " << round << ": a writer ended by itself with " << code;
