@@ -1,7 +1,7 @@
 """Pointer, keys and screenshots for the end-to-end scenarios, on the X display of the Wine session.
 
-The pointer and keys go through xdotool, so the program gets real input events; screenshots come
-from ImageMagick's import and are read back as raw RGB to look at single pixels. Screen
+The pointer and keys go through xdotool, so the program gets real input events; screenshots are
+read from the X server as raw RGB to look at single pixels. Screen
 coordinates are X root coordinates, which are Wine's screen coordinates.
 """
 import ctypes
@@ -76,21 +76,72 @@ def artifacts_dir():
     return folder
 
 
-class Shot:
-    """A screenshot of the whole screen; pixel(x, y) gives (red, green, blue)."""
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
 
-    def __init__(self, name):
-        self.path = os.path.join(artifacts_dir(), name + ".png")
-        subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", self.path], check=True,
-                       stdin=subprocess.DEVNULL, timeout=30)
-        raw = subprocess.run(["convert", self.path, "-depth", "8", "rgb:-"], check=True, capture_output=True,
-                             stdin=subprocess.DEVNULL, timeout=30).stdout
-        size = subprocess.run(["identify", "-format", "%w %h", self.path], check=True, capture_output=True,
-                              stdin=subprocess.DEVNULL, timeout=30).stdout.split()
-        self.width, self.height = int(size[0]), int(size[1])
-        if len(raw) != self.width * self.height * 3:
-            raise AssertionError("screenshot %s: %d bytes for %dx%d" % (self.path, len(raw), self.width, self.height))
-        self.raw = raw
+
+def _xlib():
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XDisplayWidth.argtypes = xlib.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XGetImage.restype = ctypes.POINTER(_XImage)
+    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                               ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    return xlib
+
+
+def _grab_screen():
+    """(width, height, RGB bytes) of the whole screen, read from the X server in one request:
+    a screenshot costs no process, so waiting for a pixel can look often."""
+    xlib = _xlib()
+    display = xlib.XOpenDisplay(os.environ["DISPLAY"].encode())
+    if not display:
+        raise AssertionError("cannot open the X display")
+    try:
+        width, height = xlib.XDisplayWidth(display, 0), xlib.XDisplayHeight(display, 0)
+        image = xlib.XGetImage(display, xlib.XDefaultRootWindow(display), 0, 0, width, height, 0xFFFFFFFF, 2)
+        if not image:
+            raise AssertionError("XGetImage of the screen failed")
+        try:
+            i = image.contents
+            if (i.bits_per_pixel, i.byte_order, i.red_mask, i.green_mask, i.blue_mask) != (32, 0, 0xFF0000, 0xFF00, 0xFF):
+                raise AssertionError("unexpected screen format: %d bits per pixel, masks %x %x %x" % (
+                    i.bits_per_pixel, i.red_mask, i.green_mask, i.blue_mask))
+            bgrx = ctypes.string_at(i.data, i.bytes_per_line * height)
+            if i.bytes_per_line != width * 4:
+                bgrx = b"".join(bgrx[y * i.bytes_per_line:y * i.bytes_per_line + width * 4] for y in range(height))
+            rgb = bytearray(width * height * 3)
+            rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
+            return width, height, bytes(rgb)
+        finally:
+            xlib.XFree(image.contents.data)
+            xlib.XFree(image)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+class Shot:
+    """A screenshot of the whole screen; pixel(x, y) gives (red, green, blue). Kept as
+    build/<preset>/e2e-artifacts/<name>.ppm (save=False keeps it in memory only)."""
+
+    def __init__(self, name, save=True):
+        self.path = os.path.join(artifacts_dir(), name + ".ppm")
+        self.width, self.height, self.raw = _grab_screen()
+        if save:
+            self.save()
+
+    def save(self):
+        with open(self.path, "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.raw)
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
@@ -110,10 +161,11 @@ def wait_shot(name, ready, timeout=10.0):
     program paints in its own time after a pointer move, a press or its start."""
     end = time.monotonic() + timeout
     while True:
-        shot = Shot(name)
+        shot = Shot(name, save=False)
         if ready(shot) or time.monotonic() >= end:
+            shot.save()
             return shot
-        time.sleep(0.1)
+        time.sleep(0.05)
 
 
 def rgb_of_colorref(value):

@@ -40,10 +40,10 @@ class DropIntakeTest(LauncherTestCase):
 
         # The reload after the drop shows all three icons, one per row.
         items.pointer_to(5, 1000)
-        self.assertTrue(items.wait_until(lambda: self.icons_painted(window, grid, 3), 5), "the icons are not painted")
+        painted = lambda shot: self.icons_painted(shot, window, grid, 3)
+        self.assertTrue(painted(screen.wait_shot("drop-three", painted)), "the icons are not painted")
 
-    def icons_painted(self, window, grid, count):
-        shot = screen.Shot("drop-three")
+    def icons_painted(self, shot, window, grid, count):
         for j in range(1, count + 1):
             x, y = grid.icon(j)
             box = (window.left + x, window.top + y, window.left + x + 64, window.top + y + 64)

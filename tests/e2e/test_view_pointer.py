@@ -259,14 +259,9 @@ def wait_until_hidden(app, timeout=10.0):
 def wait_for_items(app, timeout=10.0):
     """True once the item loader has put the grid on the screen (an icon where the first goes)."""
     w = app.window()
-    grid = Grid(CATEGORIES)
-    x, y = grid.icon(1)
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if screen.Shot("view-pointer-items").pixel(w.left + x + 5, w.top + y + 5) == (0, 200, 0):
-            return True
-        time.sleep(0.3)
-    return False
+    x, y = Grid(CATEGORIES).icon(1)
+    shown = lambda shot: shot.pixel(w.left + x + 5, w.top + y + 5) == (0, 200, 0)
+    return shown(screen.wait_shot("view-pointer-items", shown, timeout))
 
 
 if __name__ == "__main__":
