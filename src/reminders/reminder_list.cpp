@@ -13,15 +13,18 @@ namespace {
 // so a file of millions of separators costs no more than its own size.
 template <typename Each>
 void ForEachPiece(std::string_view text, std::string_view separator, Each each) {
+  const size_t n = text.size(), width = separator.size();
   size_t pieceStart = 0;
   size_t i = 0;
-  while (i < text.size()) {
-    if (text.compare(i, separator.size(), separator) == 0) {
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == static_cast<unsigned char>(separator[0]) && n - i >= width &&
+        text.compare(i, width, separator) == 0) {
       each(text.substr(pieceStart, i - pieceStart));
-      i += separator.size();
+      i += width;
       pieceStart = i;
     } else {
-      i += gbk::CharLength(text, i);
+      i += gbk::IsLeadByte(c) && i + 1 < n ? 2 : 1;
     }
   }
   if (pieceStart < text.size()) each(text.substr(pieceStart));
