@@ -64,6 +64,9 @@ std::string ReminderFileText(const std::vector<ReminderRecord>& records) {
 
 std::vector<ReminderRecord> ParseReminderFile(std::string_view text) {
   std::vector<ReminderRecord> records;
+  size_t pieces = 0;
+  ForEachPiece(text, reminder_text::kRecordSeparator, [&](std::string_view) { ++pieces; });
+  records.reserve(pieces);
   ForEachPiece(text, reminder_text::kRecordSeparator, [&](std::string_view piece) {
     std::string_view fields[3];
     size_t count = 0;
@@ -79,7 +82,7 @@ std::vector<ReminderRecord> ParseReminderFile(std::string_view text) {
 void LoadReminders(ReminderList& list) {
   std::optional<std::string> text = file_io::ReadWholeFile(list.filePath);
   list.fileUnreadable = !text && file_io::FileExists(list.filePath);
-  list.records = ParseReminderFile(text.value_or(""));
+  list.records = text ? ParseReminderFile(*text) : std::vector<ReminderRecord>{};
 }
 
 bool SaveReminders(const ReminderList& list) {

@@ -1,6 +1,7 @@
 // src/reminders/reminder_pattern.cpp
 #include "reminders/reminder_pattern.h"
 
+#include <charconv>
 #include <optional>
 
 #include "reminders/reminder_texts.h"
@@ -97,12 +98,36 @@ WeekdayFlags WeekdaysListed(std::string_view weekdays) {
   return days;
 }
 
-GbkText ExpandPattern(std::string_view pattern, const ClockTime& t) {
+void ExpandPatternInto(std::string_view pattern, const ClockTime& t, GbkText& out) {
+  // One pass does what replacing each token in turn would: a replacement holds no "每" and
+  // ends on a character boundary, so it can neither make nor hide a token after it.
   const int32_t values[5] = {t.year, t.month, t.day, t.hour, t.minute};
-  GbkText expanded(pattern);
-  for (int i = 0; i < 5; ++i)
-    expanded = gbk::ReplaceAll(expanded, reminder_text::kEveryTokens[i],
-                               gbk::FromInteger(values[i]) + reminder_text::kUnits[i]);
+  const std::string_view every = reminder_text::kEvery;
+  out.clear();
+  size_t i = 0;
+  while (i < pattern.size()) {
+    if (pattern.compare(i, every.size(), every) == 0) {
+      const std::string_view rest = pattern.substr(i);
+      int token = 0;
+      while (token < 5 && rest.substr(0, 4) != reminder_text::kEveryTokens[token]) ++token;
+      if (token < 5) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, values[token]);
+        out.append(digits, written.ptr);
+        out += reminder_text::kUnits[token];
+        i += 4;
+        continue;
+      }
+    }
+    const size_t n = gbk::CharLength(pattern, i);
+    out.append(pattern, i, n);
+    i += n;
+  }
+}
+
+GbkText ExpandPattern(std::string_view pattern, const ClockTime& t) {
+  GbkText expanded;
+  ExpandPatternInto(pattern, t, expanded);
   return expanded;
 }
 

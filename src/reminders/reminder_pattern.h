@@ -28,6 +28,8 @@ WeekdayFlags WeekdaysListed(std::string_view weekdays);
 
 // Every every-token replaced by the part of `t` it stands for (每年 -> 2024年, 每分 -> 5分).
 GbkText ExpandPattern(std::string_view pattern, const ClockTime& t);
+// The same into `out` (emptied first), so a caller that judges many patterns reuses one buffer.
+void ExpandPatternInto(std::string_view pattern, const ClockTime& t, GbkText& out);
 
 // What ReadPattern gives for any text that is not a real date and time: 100-01-01 00:00:00.
 ClockTime FallbackTime();

@@ -9,7 +9,10 @@ bool IsDue(const ReminderRecord& record, const ClockTime& now) {
     const GbkText code = gbk::FromInteger(now.weekday) + " ";
     if (gbk::Find(record.weekdays, code) == 0) return false;
   }
-  const ClockTime d = ReadPattern(ExpandPattern(record.timePattern, now));
+  // One buffer for every check on this thread: judging a long list allocates nothing.
+  thread_local GbkText expanded;
+  ExpandPatternInto(record.timePattern, now, expanded);
+  const ClockTime d = ReadPattern(expanded);
   return d.year == now.year && d.month == now.month && d.day == now.day && d.hour == now.hour &&
          d.minute == now.minute;
 }
