@@ -80,5 +80,6 @@ void RunBatchShortcutsCommand() {
       leftOut += name + "\r\n";
     }
   }
-  if (!leftOut.empty()) ShowMessage(shortcut_text::kItemsLeftOut + GbkText("\r\n") + leftOut + store_text::kFileNameRules);
+  if (!leftOut.empty())
+    ShowMessage(shortcut_text::kItemsLeftOut + GbkText("\r\n") + leftOut + store_text::kFileNameRules);
 }

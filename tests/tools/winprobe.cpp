@@ -104,7 +104,8 @@ std::string Unhex(const char* hex) {
 // word size, which may differ from ours.
 class RemoteBrowser {
  public:
-  explicit RemoteBrowser(HWND browser) : browser_(browser), tree_(FindWindowExA(browser, nullptr, "SysTreeView32", nullptr)) {
+  explicit RemoteBrowser(HWND browser)
+      : browser_(browser), tree_(FindWindowExA(browser, nullptr, "SysTreeView32", nullptr)) {
     DWORD pid = 0;
     GetWindowThreadProcessId(browser, &pid);
     process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION,
