@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "store/app_placeholder.h"
 #include "store/category_catalogue.h"
+#include "store/file_name_part.h"
 #include "store/item_store.h"
 #include "store/profile_file.h"
 #include "store/store_texts.h"
@@ -74,7 +75,9 @@ void SimulatedRun(ItemCommandSystem& system, const ItemRef& item) {
   const GbkText location = Location(item);
   const GbkText iconLocation = ResolveAppPlaceholder(WithoutNull(ReadKey(item, store_text::kIconSourceKey)));
   const GbkText arguments = WithoutNull(ReadKey(item, store_text::kArgumentsKey));
-  GbkText shortcut = system.TempFolder() + item_text::kSimulatedRunShortcut;
+  const GbkText folder = system.TempFolder();
+  if (folder.empty()) return;
+  GbkText shortcut = folder + item_text::kSimulatedRunShortcut;
   // Without a fresh shortcut there is nothing to open: the writer has already removed any old one.
   if (system.WriteShortcut(shortcut, location, arguments, iconLocation)) system.ShellOpen(shortcut, {});
   system.RemoveFile(shortcut);
@@ -118,6 +121,13 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
   if (newName == item->name) return;
   // A blank name would hide the item for good (the grid skips it); taken as a cancel.
   if (gbk::TrimBlanks(newName).empty()) {
+    system.ReloadItems();
+    return;
+  }
+  // The name also names the item's shortcut files: one that cannot be a file name would put them
+  // elsewhere, or nowhere.
+  if (!IsFileNamePart(newName)) {
+    Tell(system, item_text::kNewNameNotAFileName + newName + "\r\n" + store_text::kFileNameRules);
     system.ReloadItems();
     return;
   }

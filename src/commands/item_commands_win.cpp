@@ -109,7 +109,10 @@ std::optional<GbkText> ProgramItemCommands::AskText(const GbkText& prompt, const
 
 void ProgramItemCommands::SetDialogFlag(int value) { DialogOpenFlag() = value; }
 
-GbkText ProgramItemCommands::TempFolder() { return SpecialFolderPath(kTempFolder); }
+GbkText ProgramItemCommands::TempFolder() {
+  if (!tempFolder_) tempFolder_ = std::make_unique<PrivateTempFolder>();
+  return tempFolder_->Path();
+}
 
 bool ProgramItemCommands::WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments,
                                         const GbkText& iconLocation) {

@@ -4,7 +4,10 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
 #include "commands/item_commands.h"
+#include "store/private_temp_folder.h"
 
 // Double click on an item (itemIndex: the 1-based SelectedItemIndex): the item's name and
 // category are taken now, on the window's thread, and OpenItem runs on a worker thread of its
@@ -52,4 +55,7 @@ class ProgramItemCommands : public ItemCommandSystem {
   void ReloadItems() override;
   bool RemoveItem(const GbkText& name) override;
   std::vector<GbkText> FilesOf(const GbkText& folder) override;
+
+ private:
+  std::unique_ptr<PrivateTempFolder> tempFolder_;  // made by the first TempFolder()
 };

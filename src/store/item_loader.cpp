@@ -72,17 +72,9 @@ bool TargetExists(const std::string& path) {
 // item's own run arguments, so that rewriting "运行参数" keeps the user's command line.
 // True when the item maker ran.
 bool RebuildIcon(const GbkText& name, const GbkText& target, const IniDocument& document) {
-  ShortcutRequest request;
-  request.shortcutPath = SpecialFolderPath(kTempFolder) + name + ".lnk";
-  request.target = target;
-  request.arguments = WithoutNull(document.Read(name, store_text::kArgumentsKey));
-  request.iconLocation = WithoutNull(ResolveAppPlaceholder(document.Read(name, store_text::kIconSourceKey)));
-  // Without the shortcut the item maker would take the missing file for a folder and make a
-  // stray item of it.
-  if (!seam::WriteShortcut(request)) return false;
-  seam::AddItemFromPath(request.shortcutPath);
-  file_io::RemoveFile(request.shortcutPath);
-  return true;
+  const GbkText arguments = WithoutNull(document.Read(name, store_text::kArgumentsKey));
+  const GbkText iconLocation = WithoutNull(ResolveAppPlaceholder(document.Read(name, store_text::kIconSourceKey)));
+  return RebuildFromTemporaryShortcut(name, target, arguments, iconLocation) == ShortcutRebuild::kDone;
 }
 
 void ClearTable() {

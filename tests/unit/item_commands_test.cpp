@@ -30,6 +30,7 @@ class Recorder : public ItemCommandSystem {
   std::vector<GbkText> files;                  // what FilesOf lists
   bool shortcutSaved = true;
   bool removeSucceeds = true;
+  GbkText temp = "T:\\tmp\\";  // what TempFolder answers
   int flag = 0;
 
   bool PathExists(const GbkText& path) override { return existing.count(path) != 0; }
@@ -55,7 +56,7 @@ class Recorder : public ItemCommandSystem {
     EXPECT_NE(flag, value);
     flag = value;
   }
-  GbkText TempFolder() override { return "T:\\tmp\\"; }
+  GbkText TempFolder() override { return temp; }
   bool WriteShortcut(GbkText& path, const GbkText& target, const GbkText& arguments,
                      const GbkText& icon) override {
     log.push_back("shortcut " + path + " | " + target + " | " + arguments + " | " + icon);
@@ -148,6 +149,11 @@ TEST_F(ItemCommandsTest, SimulatedRunStartsATemporaryShortcutAndRemovesIt) {
   EXPECT_EQ(system_.log, (std::vector<std::string>{"shortcut T:\\tmp\\TVKRN.lnk | C:\\b.exe | -x | " + run + "i.dll,3",
                                                    "remove T:\\tmp\\TVKRN.lnk"}))
       << "nothing is opened without a fresh shortcut";
+
+  system_.log.clear();
+  system_.temp = "";
+  SimulatedRun(system_, Ref("b"));
+  EXPECT_EQ(system_.log, std::vector<std::string>{}) << "nothing is written without a private folder";
 }
 
 TEST_F(ItemCommandsTest, CommandLineIsAskedWithNullShownEmptyAndWrittenAsTyped) {
@@ -223,6 +229,29 @@ TEST_F(ItemCommandsTest, RenameRefusesNamesThatWouldBreakOrDoubleASection) {
   RenameItem(system_, Ref("Beta"));
   EXPECT_EQ(category_file::SectionNames(), (std::vector<GbkText>{"\xA1\xBEx\xA1\xBF", "beta"}))
       << "an item may change the letter case of its own name";
+}
+
+TEST_F(ItemCommandsTest, RenameRefusesNamesThatCannotBeFileNames) {
+  const std::string before = Item("a", "C:\\a.exe");
+  Open(before);
+  const GbkText refused[] = {"..\\..\\x", "sub/x", "CON", "nul.txt", "a.", "a ", "x:y", "a*", "a\tb"};
+  for (const GbkText& name : refused) {
+    system_.log.clear();
+    system_.answers = {name};
+    RenameItem(system_, Ref("a"));
+    EXPECT_EQ(system_.log, (std::vector<std::string>{
+                               "ask  | " + GbkText(item_text::kNewNamePrompt) + " | a",
+                               "box  | " + GbkText(item_text::kNewNameNotAFileName) + name + "\r\n" +
+                                   store_text::kFileNameRules,
+                               "reload"}))
+        << name;
+    EXPECT_EQ(FileText(), before) << name;
+  }
+  // A double-byte character whose trail byte is 0x5C or 0x7C is no separator.
+  const GbkText withTrails = "\x81\x5C\x81\x7C";  // 乗亅
+  system_.answers = {withTrails};
+  RenameItem(system_, Ref("a"));
+  EXPECT_EQ(category_file::SectionNames(), std::vector<GbkText>{withTrails});
 }
 
 TEST_F(ItemCommandsTest, RenameOfAFileThatCannotBeReadSaysSoAndLeavesItAlone) {

@@ -8,6 +8,7 @@
 
 #include "commands/folder_chooser.h"
 #include "commands/shortcut_writer.h"
+#include "store/settings_file.h"
 #include "store_test_support.h"
 
 namespace {
@@ -70,6 +71,9 @@ class ShortcutCommandsTest : public store_test::StoreTest {
     ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"Ed", "Web"}));
   }
   std::string RunDir() const { return CurrentAppDirs().runDir + "\\"; }
+  static std::string NotAFileName(const GbkText& lead, const GbkText& name) {
+    return lead + name + "\r\n" + store_text::kFileNameRules;
+  }
 
   ShortcutRecorder shell_;
   GbkText chosen_;
@@ -125,6 +129,48 @@ TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
   const std::string message = GetCurrentCategory().path + shortcut_text::kFolderNotCreated;
   EXPECT_EQ(messages_, (std::vector<std::string>{message, message}));
   EXPECT_TRUE(shell_.shortcuts.empty());
+}
+
+TEST_F(ShortcutCommandsTest, AnItemWhoseNameCannotBeAFileNameGetsAMessageInsteadOfAShortcut) {
+  WriteData("a.ico", "icon");
+  WriteData("cat.ini", Section("..\\..\\x", "C:\\x.exe", "a.ico") + Section("CON", "C:\\c.exe", "a.ico"));
+  OpenCategory("cat");
+  ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"..\\..\\x", "CON"})) << "such items still show";
+  chosen_ = root_ + "/links";
+  RunItemShortcutCommand(1);
+  RunItemShortcutCommand(2);
+  EXPECT_TRUE(prompts_.empty()) << "no folder is asked for";
+  EXPECT_TRUE(shell_.shortcuts.empty());
+  EXPECT_EQ(messages_, (std::vector<std::string>{NotAFileName(store_text::kNoShortcutForName, "..\\..\\x"),
+                                                 NotAFileName(store_text::kNoShortcutForName, "CON")}));
+}
+
+TEST_F(ShortcutCommandsTest, BatchLeavesOutItemsWhoseNamesCannotBeFileNamesAndNamesThem) {
+  WriteData("a.ico", "icon");
+  const GbkText withTrail = "\x95\x5C";  // 昞: its trail byte 0x5C is no separator
+  WriteData("cat.ini", Section("a/b", "C:\\x.exe", "a.ico") + Section(withTrail, "C:\\t.exe", "a.ico") +
+                           Section("", "C:\\e.exe", "a.ico") + Section("nul.txt", "C:\\n.exe", "a.ico"));
+  OpenCategory("cat");
+  chosen_ = root_;
+  RunBatchShortcutsCommand();
+  EXPECT_EQ(shell_.shortcuts,
+            std::vector<std::string>{root_ + "\\cat\\" + withTrail + ".lnk | C:\\t.exe | C:\\ |  | "});
+  EXPECT_EQ(messages_, std::vector<std::string>{shortcut_text::kItemsLeftOut + GbkText("\r\na/b\r\nnul.txt\r\n") +
+                                                store_text::kFileNameRules});
+}
+
+TEST_F(ShortcutCommandsTest, BatchOfACategoryWhoseNameCannotBeAFolderNameStopsBeforeTheChooser) {
+  // A settings file from elsewhere names the category "..\x", and its file is found there.
+  WriteData("a.ico", "icon");
+  WriteData("..\\x.ini", Section("Ed", "C:\\ed.exe", "a.ico"));
+  settings::Write(settings::kCategorySection, settings::kCategories, "..\\x#@#@#");
+  OpenCategory("..\\x");
+  ASSERT_EQ(SelectedCategoryName(), "..\\x");
+  chosen_ = root_ + "/links";
+  RunBatchShortcutsCommand();
+  EXPECT_TRUE(prompts_.empty());
+  EXPECT_TRUE(shell_.shortcuts.empty());
+  EXPECT_EQ(messages_, std::vector<std::string>{NotAFileName(shortcut_text::kCategoryNotAFolderName, "..\\x")});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // tests/wine/item_commands_start_test.cpp
 // Starting items for real: the shell opens a recording test program with the item's run
 // arguments, on the window's thread and on the double click's worker thread; the simulated run
-// goes through a real temporary shortcut; a missing target gives the titled "项目错误" box.
+// goes through a real temporary shortcut in a private folder; a missing target gives the titled
+// "项目错误" box.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -72,12 +73,20 @@ TEST_F(ItemStartTest, AMissingTargetOnTheWorkerShowsTheItemErrorBoxWithTheFlagSe
 TEST_F(ItemStartTest, SimulatedRunStartsTheProgramInItsOwnFolderThroughAShortcutItRemoves) {
   const std::string recorder = MakeRecorder("tools\\rec.exe");
   Open(Item("rec", "##APP##tools\\rec.exe", "-sim"));
-  ProgramItemCommands system;
-  SimulatedRun(system, Ref("rec"));
+  {
+    ProgramItemCommands system;  // the command's private folder lives as long as it
+    SimulatedRun(system, Ref("rec"));
+  }
   const std::vector<std::string> lines = Recorded(recorder);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "-sim");
   EXPECT_EQ(lines[1], runDir_ + "\\tools");
+  // The shortcut lay in a private folder, which is gone with it.
+  const std::string folders = SpecialFolderPath(kTempFolder) + "Tovenk-" + std::to_string(GetCurrentProcessId()) + "-*";
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA(folders.c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << found.cFileName;
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
   EXPECT_FALSE(file_io::FileExists(SpecialFolderPath(kTempFolder) + item_text::kSimulatedRunShortcut));
 }
 
