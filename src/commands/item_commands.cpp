@@ -10,6 +10,7 @@
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
 #include "store/profile_file.h"
+#include "store/section_block.h"
 #include "store/store_texts.h"
 
 namespace {
@@ -47,8 +48,6 @@ bool NameTakenByAnother(const ItemRef& item, const GbkText& newName) {
     if (name != item.name && gbk::EqualsIgnoreAsciiCase(name, newName)) return true;
   return false;
 }
-
-bool StartsLine(std::string_view text, size_t offset) { return offset == 0 || text[offset - 1] == '\n'; }
 
 }  // namespace
 
@@ -138,22 +137,6 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
 void DeleteItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
   if (item && !system.RemoveItem(item->name)) Tell(system, item_text::kDeleteFailed);
   system.ReloadItems();
-}
-
-GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {
-  const GbkText from = "[" + GbkText(oldName) + "]\r\n";
-  const GbkText to = "[" + GbkText(newName) + "]\r\n";
-  GbkText result;
-  size_t done = 0;
-  for (size_t at = gbk::Find(text, from); at != 0; at = gbk::Find(text, from, at + 1)) {
-    const size_t offset = at - 1;
-    if (offset < done || !StartsLine(text, offset)) continue;
-    result.append(text.substr(done, offset - done));
-    result += to;
-    done = offset + from.size();
-  }
-  result.append(text.substr(done));
-  return result;
 }
 
 int PreviewListWidth(size_t longestNameBytes) {

@@ -1,6 +1,8 @@
 // src/store/section_block.cpp
 #include "store/section_block.h"
 
+#include <algorithm>
+
 #include "store/store_texts.h"
 
 namespace {
@@ -9,13 +11,7 @@ const std::string_view kCrLf = "\r\n";
 
 bool StartsLine(std::string_view text, size_t offset) { return offset == 0 || text[offset - 1] == '\n'; }
 
-// 0-based offset of the first occurrence of `needle` at or after `from` that starts a line,
-// at a character boundary; npos when there is none.
-size_t FindAtLineStart(std::string_view text, std::string_view needle, size_t from) {
-  size_t pos = gbk::Find(text, needle, from + 1);
-  while (pos != 0 && !StartsLine(text, pos - 1)) pos = gbk::Find(text, needle, pos + 1);
-  return pos == 0 ? std::string_view::npos : pos - 1;
-}
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // True when some line of `body` after its first line is a section header (blanks, then "[").
 bool HoldsSectionHeader(std::string_view body) {
@@ -25,6 +21,21 @@ bool HoldsSectionHeader(std::string_view body) {
     if (i < body.size() && body[i] == '[') return true;
   }
   return false;
+}
+
+// `text` with every occurrence of `from` that begins a line replaced by `to`, left to right.
+// `from` must end a line (end in LF), so a replaced piece is whole lines. The scan stays linear
+// when `from` begins with "[" and none of its later lines do: a partial match at one line start
+// then fails at the first byte of every line start it covers.
+GbkText ReplaceWholeLines(std::string_view text, std::string_view from, std::string_view to) {
+  GbkText result;
+  size_t done = 0;
+  for (size_t at = FindAtLineStart(text, from, 0); at != std::string_view::npos;
+       at = FindAtLineStart(text, from, done)) {
+    result.append(text.substr(done, at - done)).append(to);
+    done = at + from.size();
+  }
+  return result.append(text.substr(done));
 }
 
 }  // namespace
@@ -40,10 +51,28 @@ GbkText TextBetween(std::string_view text, std::string_view startMarker, std::st
   return GbkText(text.substr(from - 1, endPos - from));
 }
 
+size_t FindAtLineStart(std::string_view text, std::string_view prefix, size_t from) {
+  if (prefix.empty() || from > text.size()) return std::string_view::npos;
+  size_t line = from;
+  if (!StartsLine(text, line)) {
+    const size_t nl = text.find('\n', line);
+    if (nl == std::string_view::npos) return std::string_view::npos;
+    line = nl + 1;
+  }
+  while (text.size() - line >= prefix.size()) {
+    if (text.compare(line, prefix.size(), prefix) == 0) return line;
+    const size_t nl = text.find('\n', line);
+    if (nl == std::string_view::npos) break;
+    line = nl + 1;
+  }
+  return std::string_view::npos;
+}
+
 std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name) {
+  if (HasLineBreak(name)) return std::nullopt;
   const GbkText header = "[" + GbkText(name) + "]";
   const GbkText hashKey = GbkText(store_text::kIconHashKey) + "=";
-  const size_t headerAt = FindAtLineStart(text, header, 0);
+  const size_t headerAt = FindAtLineStart(text, header);
   if (headerAt == std::string_view::npos) return std::nullopt;
   const size_t bodyAt = headerAt + header.size();
   const size_t hashAt = FindAtLineStart(text, hashKey, bodyAt);
@@ -59,11 +88,16 @@ std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name
 GbkText WithoutSectionBlock(std::string_view text, std::string_view name) {
   const std::optional<GbkText> block = SectionBlock(text, name);
   if (!block) return GbkText(text);
-  GbkText result = gbk::ReplaceAll(text, *block + GbkText(kCrLf), "");
+  // The block's lines after its header never begin with "[", as ReplaceWholeLines needs.
+  GbkText result = ReplaceWholeLines(text, *block + GbkText(kCrLf), "");
   // The last section of a file that does not end in a line break.
-  if (result.size() >= block->size() && result.compare(result.size() - block->size(), block->size(), *block) == 0 &&
-      gbk::IsCharBoundary(result, result.size() - block->size()) &&
-      StartsLine(result, result.size() - block->size()))
+  const size_t tailAt = text.size() - std::min(text.size(), block->size());
+  if (text.substr(tailAt) == *block && StartsLine(text, tailAt) && result.size() >= block->size())
     result.resize(result.size() - block->size());
   return result;
+}
+
+GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {
+  if (HasLineBreak(oldName) || HasLineBreak(newName)) return GbkText(text);
+  return ReplaceWholeLines(text, "[" + GbkText(oldName) + "]\r\n", "[" + GbkText(newName) + "]\r\n");
 }

@@ -244,14 +244,6 @@ TEST_F(ItemCommandsTest, DeleteRemovesTheItemWithoutAskingAndAlwaysReloads) {
                                                    "box  | " + GbkText(item_text::kDeleteFailed), "reload"}));
 }
 
-TEST(WithSectionRenamed, ReplacesEveryHeaderLineAndNothingElse) {
-  EXPECT_EQ(WithSectionRenamed("[a]\r\nk=1\r\n[b]\r\nk=[a]\r\n[a]\r\n", "a", "c"), "[c]\r\nk=1\r\n[b]\r\nk=[a]\r\n[c]\r\n");
-  EXPECT_EQ(WithSectionRenamed("[a]", "a", "c"), "[a]") << "a header without a line end is not matched";
-  EXPECT_EQ(WithSectionRenamed("x[a]\r\n[A]\r\n", "a", "c"), "x[a]\r\n[A]\r\n");
-  // 工 followed by "[a]" must not be cut inside a character.
-  EXPECT_EQ(WithSectionRenamed("[\xB9\xA4]\r\n", "\xB9\xA4", "\xBE\xDF"), "[\xBE\xDF]\r\n");
-}
-
 TEST(PreviewList, WidthIsSixPointTwoPixelsPerByteWithinItsBounds) {
   const std::pair<size_t, int> cases[] = {{0, 120}, {19, 120}, {20, 126}, {40, 250}, {45, 281},
                                           {48, 299}, {49, 300}, {60, 300}, {100000, 300}};

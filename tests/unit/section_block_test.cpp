@@ -54,8 +54,42 @@ TEST(SectionBlock, RemovalTakesTheBlockAndItsLineEndOnly) {
       {a + "later=1\r\n" + c, "a", "later=1\r\n" + c},         // lines after the hash line stay
       {"[a]\r\nk=1\r\n" + c, "a", "[a]\r\nk=1\r\n" + c},       // not delimited: unchanged, c kept
       {a + c, "zz", a + c},
+      // A copy of the block that does not begin a line belongs to another item and stays.
+      {"[x" + a + a, "a", "[x" + a},
+      {"k=[a]\r\n" + kHash + "ha\r\n" + a, "a", "k=[a]\r\n" + kHash + "ha\r\n"},
+      {"[x[a]\r\n" + kHash + "H\r\n[a]\r\n" + kHash + "H\r\n", "a", "[x[a]\r\n" + kHash + "H\r\n"},
+      {"[x[a]\r\n" + kHash + "H\r\n[a]\r\n" + kHash + "H", "a", "[x[a]\r\n" + kHash + "H\r\n"},
+      {"[x[c]\r\n" + kHash + "hc", "c", "[x[c]\r\n" + kHash + "hc"},  // the unterminated last one too
+      {a + "\r\n", "a", "\r\n"},
   };
   for (const Case& k : cases) EXPECT_EQ(WithoutSectionBlock(k.text, k.name), k.expected) << k.text;
+}
+
+TEST(SectionBlock, RenameTurnsEveryHeaderLineAndNothingElse) {
+  struct Case { std::string text, oldName, newName, expected; };
+  const Case cases[] = {
+      {"[a]\r\nk=1\r\n[b]\r\nk=[a]\r\n[a]\r\n", "a", "c", "[c]\r\nk=1\r\n[b]\r\nk=[a]\r\n[c]\r\n"},
+      {"[a]", "a", "c", "[a]"},  // a header without a line end is not matched
+      {"[a]\n", "a", "c", "[a]\n"},
+      {"x[a]\r\n[A]\r\n", "a", "c", "x[a]\r\n[A]\r\n"},
+      {"[x[a]\r\n[a]\r\n", "a", "c", "[x[a]\r\n[c]\r\n"},
+      {"[\xB9\xA4]\r\n", "\xB9\xA4", "\xBE\xDF", "[\xBE\xDF]\r\n"},  // 工 -> 具
+      // A line break in a name would split the header or forge another section.
+      {"[a]\r\n", "a", "b]\r\n[c", "[a]\r\n"},
+      {"[a\r\nb]\r\n", "a\r\nb", "c", "[a\r\nb]\r\n"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(WithSectionRenamed(k.text, k.oldName, k.newName), k.expected) << k.text;
+}
+
+TEST(SectionBlock, LongLinesOfNearMissesAreSearchedInOnePass) {
+  // A search that started over after each "[a]" that does not begin a line would take hours on
+  // these; a single pass takes milliseconds.
+  std::string line;
+  for (int i = 0; i < 1 << 18; ++i) line += "x[a]";
+  const std::string text = line + "\r\n[a]\r\n" + kHash + "h\r\n";
+  EXPECT_EQ(WithoutSectionBlock(text, "a"), line + "\r\n");
+  EXPECT_EQ(WithSectionRenamed(text, "a", "b"), line + "\r\n[b]\r\n" + kHash + "h\r\n");
+  EXPECT_EQ(FindAtLineStart(line, "[a]"), std::string::npos);
 }
 
 }  // namespace
