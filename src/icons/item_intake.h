@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/shell_link.h"
+#include "icons/shell_link.h"
 #include "icons/icon_cache.h"
 #include "store/gbk_text.h"
 
