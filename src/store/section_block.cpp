@@ -13,6 +13,12 @@ bool StartsLine(std::string_view text, size_t offset) { return offset == 0 || te
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
+// "[name]" followed by `end`.
+GbkText Header(std::string_view name, std::string_view end = {}) {
+  GbkText header = "[";
+  return header.append(name).append("]").append(end);
+}
+
 // True when some line of `body` after its first line is a section header (blanks, then "[").
 bool HoldsSectionHeader(std::string_view body) {
   for (size_t nl = body.find('\n'); nl != std::string_view::npos; nl = body.find('\n', nl + 1)) {
@@ -70,7 +76,7 @@ size_t FindAtLineStart(std::string_view text, std::string_view prefix, size_t fr
 
 std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name) {
   if (HasLineBreak(name)) return std::nullopt;
-  const GbkText header = "[" + GbkText(name) + "]";
+  const GbkText header = Header(name);
   const GbkText hashKey = GbkText(store_text::kIconHashKey) + "=";
   const size_t headerAt = FindAtLineStart(text, header);
   if (headerAt == std::string_view::npos) return std::nullopt;
@@ -99,5 +105,5 @@ GbkText WithoutSectionBlock(std::string_view text, std::string_view name) {
 
 GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {
   if (HasLineBreak(oldName) || HasLineBreak(newName)) return GbkText(text);
-  return ReplaceWholeLines(text, "[" + GbkText(oldName) + "]\r\n", "[" + GbkText(newName) + "]\r\n");
+  return ReplaceWholeLines(text, Header(oldName, kCrLf), Header(newName, kCrLf));
 }
