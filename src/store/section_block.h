@@ -21,19 +21,25 @@ GbkText TextBetween(std::string_view text, std::string_view startMarker, std::st
 // when there is none or `prefix` is empty.
 size_t FindAtLineStart(std::string_view text, std::string_view prefix, size_t from = 0);
 
+// 0-based offset of the first header line of section `name` at or after offset `from`: a line
+// that begins with "[name]" and that the profile functions read as the header of exactly that
+// name ("[a]x]" heads section "a]x", not "a"). npos when there is none; a name holding a line
+// break has none.
+size_t FindHeaderLine(std::string_view text, std::string_view name, size_t from = 0);
+
 // The SectionBlock of `name` in `text`, or nothing when it cannot be delimited: no header line
-// "[name]", no "图标hash=" line after it within the same section, or a value line that does not
-// end in CR LF (or at the end of the text). Only whole lines count: a "[name]" inside a value or
-// a "图标hash=" inside another line is not taken, and a block never reaches into the next
-// section, so an edit built on it cannot take another item's lines along. A name holding a line
-// break has no header line.
+// (FindHeaderLine), no "图标hash=" line after it within the same section, or a value line that
+// does not end in CR LF (or at the end of the text). Only whole lines count: a "[name]" inside a
+// value or a "图标hash=" inside another line is not taken, and a block never reaches into the
+// next section (lines end at CR, LF or both, as the profile functions read them), so an edit
+// built on it cannot take another item's lines along.
 std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name);
 
 // `text` without every whole-line occurrence of name's block + CR LF (and without the block
 // itself when it ends the text with no line end). Unchanged when the block cannot be delimited.
 GbkText WithoutSectionBlock(std::string_view text, std::string_view name);
 
-// `text` with every header line "[oldName]" that ends in CR LF turned into "[newName]"; the rest
-// of the bytes as they were. Unchanged when either name holds a line break, which would split
-// the header.
+// `text` with every header line of `oldName` that is just "[oldName]" and CR LF turned into
+// "[newName]"; the rest of the bytes as they were. Unchanged when either name holds a line
+// break, which would split the header.
 GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName);

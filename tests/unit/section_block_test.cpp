@@ -37,6 +37,14 @@ TEST(SectionBlock, IsDelimitedByWholeLinesWithinOneSection) {
       {"[A]\r\n" + kHash + "h\r\n", "a", std::nullopt},                    // names match byte for byte
       {"\xB9\xA4[a]\r\n" + kHash + "h\r\n", "a", std::nullopt},
       {"", "a", std::nullopt},
+      // Headers as the profile functions read them: "[a]x]" heads section "a]x", a "]" that is the
+      // second byte of a character closes nothing, and lines also end at a lone CR and may begin
+      // with control bytes.
+      {"[a]x]\r\n" + kHash + "1\r\n" + a, "a", a},
+      {"[\x81]\r\n" + kHash + "h\r\n", "\x81", std::nullopt},
+      {"[a]\r\nk=1\r[x]\r\n" + kHash + "h\r\n", "a", std::nullopt},
+      {"[a]\r\n\x01[x]\r\n" + kHash + "h\r\n", "a", std::nullopt},
+      {"[a]\r[x]\r\n" + kHash + "h\r\n", "a", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SectionBlock(c.text, c.name), c.block) << c.text;
 }
@@ -74,6 +82,7 @@ TEST(SectionBlock, RenameTurnsEveryHeaderLineAndNothingElse) {
       {"x[a]\r\n[A]\r\n", "a", "c", "x[a]\r\n[A]\r\n"},
       {"[x[a]\r\n[a]\r\n", "a", "c", "[x[a]\r\n[c]\r\n"},
       {"[\xB9\xA4]\r\n", "\xB9\xA4", "\xBE\xDF", "[\xBE\xDF]\r\n"},  // 工 -> 具
+      {"[\x81]\r\n", "\x81", "c", "[\x81]\r\n"},                         // not a header
       // A line break in a name would split the header or forge another section.
       {"[a]\r\n", "a", "b]\r\n[c", "[a]\r\n"},
       {"[a\r\nb]\r\n", "a\r\nb", "c", "[a\r\nb]\r\n"},
