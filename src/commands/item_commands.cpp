@@ -112,11 +112,12 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
     system.ReloadItems();
     return;
   }
-  // Item names never hold brackets, which would break the section header.
-  const GbkText newName = WithoutBrackets(*typed);
+  // Item names never hold brackets, which would break the section header, nor blanks at their
+  // ends, which the section's name leaves out (and the check for a taken name must too).
+  const GbkText newName(gbk::TrimBlanks(WithoutBrackets(*typed)));
   if (newName == item->name) return;
   // A blank name would hide the item for good (the grid skips it); taken as a cancel.
-  if (gbk::TrimBlanks(newName).empty()) {
+  if (newName.empty()) {
     system.ReloadItems();
     return;
   }
@@ -126,8 +127,9 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
     system.ReloadItems();
     return;
   }
-  // A file that cannot be read is not rewritten: that would empty it.
-  const bool renamed = profile::EditWholeFile(item->categoryFile, [&](std::string_view text) -> std::optional<std::string> {
+  // A file that cannot be read is not rewritten: that would empty it. Nor is one whose header
+  // the new name could not make.
+  const bool renamed = profile::EditWholeFile(item->categoryFile, [&](std::string_view text) {
     return WithSectionRenamed(text, item->name, newName);
   });
   if (!renamed) Tell(system, item_text::kRenameFailed);

@@ -123,8 +123,9 @@ GbkText WithoutSectionBlock(std::string_view text, std::string_view name) {
   return result;
 }
 
-GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {
-  if (HasLineBreak(oldName) || HasLineBreak(newName)) return GbkText(text);
+std::optional<GbkText> WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {
+  const GbkText newHeader = Header(newName);
+  if (HasLineBreak(oldName) || HasLineBreak(newName) || !IsHeaderOf(newHeader, 0, newName)) return std::nullopt;
   return ReplaceWholeLines(text, Header(oldName, kCrLf), Header(newName, kCrLf),
                            [&](size_t at) { return IsHeaderOf(text, at, oldName); });
 }

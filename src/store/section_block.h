@@ -40,6 +40,7 @@ std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name
 GbkText WithoutSectionBlock(std::string_view text, std::string_view name);
 
 // `text` with every header line of `oldName` that is just "[oldName]" and CR LF turned into
-// "[newName]"; the rest of the bytes as they were. Unchanged when either name holds a line
-// break, which would split the header.
-GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName);
+// "[newName]"; the rest of the bytes as they were. Nothing when "[newName]" would not read back
+// as the header of exactly that name (blanks at its ends, a line break, a last byte that takes
+// the "]" into a character), which would lose or split the section.
+std::optional<GbkText> WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName);

@@ -74,7 +74,7 @@ TEST(SectionBlock, RemovalTakesTheBlockAndItsLineEndOnly) {
 }
 
 TEST(SectionBlock, RenameTurnsEveryHeaderLineAndNothingElse) {
-  struct Case { std::string text, oldName, newName, expected; };
+  struct Case { std::string text, oldName, newName; std::optional<std::string> expected; };
   const Case cases[] = {
       {"[a]\r\nk=1\r\n[b]\r\nk=[a]\r\n[a]\r\n", "a", "c", "[c]\r\nk=1\r\n[b]\r\nk=[a]\r\n[c]\r\n"},
       {"[a]", "a", "c", "[a]"},  // a header without a line end is not matched
@@ -83,9 +83,12 @@ TEST(SectionBlock, RenameTurnsEveryHeaderLineAndNothingElse) {
       {"[x[a]\r\n[a]\r\n", "a", "c", "[x[a]\r\n[c]\r\n"},
       {"[\xB9\xA4]\r\n", "\xB9\xA4", "\xBE\xDF", "[\xBE\xDF]\r\n"},  // 工 -> 具
       {"[\x81]\r\n", "\x81", "c", "[\x81]\r\n"},                         // not a header
-      // A line break in a name would split the header or forge another section.
-      {"[a]\r\n", "a", "b]\r\n[c", "[a]\r\n"},
-      {"[a\r\nb]\r\n", "a\r\nb", "c", "[a\r\nb]\r\n"},
+      // A new header that would not read back as the new name: a line break would split it or
+      // forge another section, a last lead byte takes the "]", blanks would be left out.
+      {"[a]\r\n", "a", "b]\r\n[c", std::nullopt},
+      {"[a\r\nb]\r\n", "a\r\nb", "c", std::nullopt},
+      {"[a]\r\n", "a", "b\x81", std::nullopt},
+      {"[a]\r\n", "a", " b", std::nullopt},
   };
   for (const Case& k : cases) EXPECT_EQ(WithSectionRenamed(k.text, k.oldName, k.newName), k.expected) << k.text;
 }
@@ -98,6 +101,7 @@ TEST(SectionBlock, LongLinesOfNearMissesAreSearchedInOnePass) {
   const std::string text = line + "\r\n[a]\r\n" + kHash + "h\r\n";
   EXPECT_EQ(WithoutSectionBlock(text, "a"), line + "\r\n");
   EXPECT_EQ(WithSectionRenamed(text, "a", "b"), line + "\r\n[b]\r\n" + kHash + "h\r\n");
+  EXPECT_EQ(FindHeaderLine(line, "a"), std::string::npos);
   EXPECT_EQ(FindAtLineStart(line, "[a]"), std::string::npos);
 }
 
