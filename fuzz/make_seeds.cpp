@@ -1,8 +1,8 @@
 // fuzz/make_seeds.cpp
 // Writes the fuzz targets' seed inputs: make_seeds <corpus folder> fills <folder>/<target>/ with
-// a few small inputs each, the shapes the targets' inputs take (see each *_fuzz.cpp) and the
-// inputs of faults found before. Run it again after changing a seed here; the files are kept in
-// the repository.
+// a few small inputs each, in the shapes the targets take (see each *_fuzz.cpp), some of them
+// the inputs of faults found by hand. Run it again after changing a seed here; the files are kept
+// in the repository, beside the inputs of faults the fuzzer found, which are kept as it found them.
 #include <filesystem>
 #include <fstream>
 #include <iostream>

@@ -31,6 +31,7 @@ struct ResourceName {
 std::vector<ResourceName> ListIconGroups(ByteSource& file);
 
 // The icon group at a 1-based `position` of that order, assembled as an ICO file (its images in
-// the group's order, each entry's size being the size of its image resource). Nothing when there
-// is no such group or it is broken (short group data, a missing image, tables outside the file).
+// the group's order, each entry's size being the size of its image resource; empty images and
+// PNG images cut short left out). Nothing when there is no such group, it is broken (short group
+// data, a missing image, tables outside the file) or it has no image to show.
 std::optional<std::string> IconGroupAsIco(ByteSource& file, int position);

@@ -67,6 +67,19 @@ TEST(PeResources, AssemblesGroupsWithTheRealImageSizes) {
   EXPECT_EQ(IconGroupAsIco(source, 6), std::nullopt);
 }
 
+TEST(PeResources, ImagesWithNothingToShowAreLeftOut) {
+  const std::string cutPng = Png(32, 32).substr(0, 40);
+  const BuiltPe pe = BuildPe({{14, 1, u"", 0x0409, GroupData({{32, 32, 32, 40, 2}, {16, 16, 32, 296, 3}, {8, 8, 32, 0, 4}})},
+                              {14, 2, u"", 0x0409, GroupData({{32, 32, 32, 40, 2}, {8, 8, 32, 0, 4}})},
+                              {3, 2, u"", 0x0409, cutPng},
+                              {3, 3, u"", 0x0409, kDib16},
+                              {3, 4, u"", 0x0409, ""}},
+                             false);
+  MemoryByteSource source(pe.bytes);
+  EXPECT_EQ(IconGroupAsIco(source, 1), Expected({{16, 16, 32, kDib16}}));
+  EXPECT_EQ(IconGroupAsIco(source, 2), std::nullopt);
+}
+
 TEST(PeResources, ExtractIconGroupReadsProgramsAndLibrariesByPosition) {
   TempFolder dir;
   BuiltPe pe = BuildPe(LibraryResources(), false);
