@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const GbkText fitted = view::FitName(text, length);
   if (static_cast<long long>(text.size()) < length) {
     FUZZ_CHECK(fitted == text);
-  } else if (static_cast<long long>(narrow.size()) < length) {
-    FUZZ_CHECK(fitted == narrow);
+  } else if (static_cast<long long>(narrow.size()) < length || narrow.empty()) {
+    FUZZ_CHECK(fitted == narrow);  // an empty name has no character to cut before
   } else {
     FUZZ_CHECK(fitted.size() >= 3 && fitted.compare(fitted.size() - 3, 3, "...") == 0);
     const size_t cut = fitted.size() - 3;
