@@ -253,10 +253,10 @@ std::optional<std::string> IconGroupAsIco(ByteSource& file, int position) {
     if (!leaf) return std::nullopt;
     auto bytes = image.LeafData(*leaf, limit - total);
     if (!bytes) return std::nullopt;
+    total += bytes->size();
     // An empty image, or a PNG cut short, holds nothing to show (an icon file's reader leaves
     // such an image out too).
     if (bytes->empty() || (HasPngSignature(*bytes) && !IsWholePng(*bytes))) continue;
-    total += bytes->size();
     data.push_back(std::move(*bytes));
     images.push_back(member);
   }
