@@ -27,7 +27,8 @@ TEST(IcoFile, EntriesSharingPngDataAreEachJudgedByTheirOwnBytes) {
   std::vector<Piece> pieces;
   for (uint32_t size = 1; size <= png.size(); ++size) pieces.push_back({0, size});
   for (uint32_t offset = 1; offset < 40; ++offset) pieces.push_back({offset, uint32_t(png.size()) - offset});
-  const auto images = ReadIcoImages(IcoOver(pieces, png));
+  const std::string ico = IcoOver(pieces, png);
+  const auto images = ReadIcoImages(ico);
   ASSERT_TRUE(images);
   size_t whole = 0;
   for (const Piece& p : pieces) whole += IsWholePng(std::string_view(png).substr(p.offset, p.size)) ? 1 : 0;
