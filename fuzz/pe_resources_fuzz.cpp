@@ -1,6 +1,6 @@
 // fuzz/pe_resources_fuzz.cpp
 // The icon groups of a program file on any bytes. Checks: every group that comes out is a sound
-// icon file, and the bytes asked of the file stay in proportion to its size (a crafted table
+// icon file, and the bytes read from the file stay in proportion to its size (a crafted table
 // must not make each group member cost a pass over the whole file).
 #include <string>
 
@@ -16,19 +16,19 @@ class CountingSource : public ByteSource {
   uint64_t Size() const override { return inner_.Size(); }
   bool Read(uint64_t offset, uint64_t length, std::string& out) override {
     ++reads;
-    bytesAsked += length;
-    return inner_.Read(offset, length, out);
+    if (!inner_.Read(offset, length, out)) return false;  // refused without work
+    bytesRead += length;
+    return true;
   }
-  uint64_t reads = 0, bytesAsked = 0;
+  uint64_t reads = 0, bytesRead = 0;
 
  private:
   MemoryByteSource inner_;
 };
 
-// Headers (an optional header of up to 64 KB, 96 sections) are asked for whole even when the
-// file is shorter; the rest is the tables and images, each a few times at most, and per group
-// member or language directory a bounded amount.
-constexpr uint64_t kHeaderBytes = 64 * 1024 + 96 * 40 + 128;
+// The tables and images are read a few times at most, and per group member or language
+// directory a bounded amount more.
+constexpr uint64_t kSlack = 4096;
 
 }  // namespace
 
@@ -37,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CountingSource listing(file);
   const std::vector<ResourceName> groups = ListIconGroups(listing);
   // Names of up to 256 characters, one per 8-byte entry.
-  FUZZ_CHECK(listing.bytesAsked <= kHeaderBytes + 3 * size + 66 * size);
+  FUZZ_CHECK(listing.bytesRead <= kSlack + 3 * size + 66 * size);
 
   for (int position = 1; position <= int(std::min<size_t>(groups.size(), 8)) + 1; ++position) {
     CountingSource source(file);
     if (const auto ico = IconGroupAsIco(source, position)) FUZZ_CHECK(IsSoundIco(*ico));
     // 256 members, each through a language directory of up to 256 entries.
-    FUZZ_CHECK(source.bytesAsked <= kHeaderBytes + 8 * size + 256 * (16 + 256 * 8 + 32));
+    FUZZ_CHECK(source.bytesRead <= kSlack + 8 * size + 256 * (16 + 256 * 8 + 32));
     FUZZ_CHECK(source.reads <= 64 + 256 * 6);
   }
   return 0;

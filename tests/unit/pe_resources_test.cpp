@@ -182,8 +182,9 @@ class CountingSource : public ByteSource {
   uint64_t Size() const override { return inner_.Size(); }
   bool Read(uint64_t offset, uint64_t length, std::string& out) override {
     ++reads;
+    if (!inner_.Read(offset, length, out)) return false;  // refused without work
     bytesRead += length;
-    return inner_.Read(offset, length, out);
+    return true;
   }
   uint64_t reads = 0, bytesRead = 0;
 
