@@ -11,6 +11,7 @@
 #include "store/file_name_part.h"
 #include "store/item_store.h"
 #include "store/profile_file.h"
+#include "store/section_block.h"
 #include "store/store_texts.h"
 
 namespace {
@@ -48,8 +49,6 @@ bool NameTakenByAnother(const ItemRef& item, const GbkText& newName) {
     if (name != item.name && gbk::EqualsIgnoreAsciiCase(name, newName)) return true;
   return false;
 }
-
-bool StartsLine(std::string_view text, size_t offset) { return offset == 0 || text[offset - 1] == '\n'; }
 
 }  // namespace
 
@@ -116,11 +115,12 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
     system.ReloadItems();
     return;
   }
-  // Item names never hold brackets, which would break the section header.
-  const GbkText newName = WithoutBrackets(*typed);
+  // Item names never hold brackets, which would break the section header, nor blanks at their
+  // ends, which the section's name leaves out (and the check for a taken name must too).
+  const GbkText newName(gbk::TrimBlanks(WithoutBrackets(*typed)));
   if (newName == item->name) return;
   // A blank name would hide the item for good (the grid skips it); taken as a cancel.
-  if (gbk::TrimBlanks(newName).empty()) {
+  if (newName.empty()) {
     system.ReloadItems();
     return;
   }
@@ -137,8 +137,9 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
     system.ReloadItems();
     return;
   }
-  // A file that cannot be read is not rewritten: that would empty it.
-  const bool renamed = profile::EditWholeFile(item->categoryFile, [&](std::string_view text) -> std::optional<std::string> {
+  // A file that cannot be read is not rewritten: that would empty it. Nor is one whose header
+  // the new name could not make.
+  const bool renamed = profile::EditWholeFile(item->categoryFile, [&](std::string_view text) {
     return WithSectionRenamed(text, item->name, newName);
   });
   if (!renamed) Tell(system, item_text::kRenameFailed);
@@ -148,22 +149,6 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
 void DeleteItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
   if (item && !system.RemoveItem(item->name)) Tell(system, item_text::kDeleteFailed);
   system.ReloadItems();
-}
-
-GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {
-  const GbkText from = "[" + GbkText(oldName) + "]\r\n";
-  const GbkText to = "[" + GbkText(newName) + "]\r\n";
-  GbkText result;
-  size_t done = 0;
-  for (size_t at = gbk::Find(text, from); at != 0; at = gbk::Find(text, from, at + 1)) {
-    const size_t offset = at - 1;
-    if (offset < done || !StartsLine(text, offset)) continue;
-    result.append(text.substr(done, offset - done));
-    result += to;
-    done = offset + from.size();
-  }
-  result.append(text.substr(done));
-  return result;
 }
 
 int PreviewListWidth(size_t longestNameBytes) {

@@ -96,10 +96,6 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item);
 // "删除项目": no question asked; the grid is reloaded in every case.
 void DeleteItem(ItemCommandSystem& system, const std::optional<ItemRef>& item);
 
-// The category file's text with every header line "[old]" (at the start of the text or of a
-// line, followed by CR LF) turned into "[new]"; the rest of the bytes as they were.
-GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName);
-
 // --- Folder preview -------------------------------------------------------------------------------
 
 inline constexpr int kPreviewListMinWidth = 120;

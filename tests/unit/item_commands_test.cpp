@@ -213,14 +213,15 @@ TEST_F(ItemCommandsTest, RenameThatChangesNothingNeitherWritesNorReloads) {
 TEST_F(ItemCommandsTest, RenameRefusesNamesThatWouldBreakOrDoubleASection) {
   const std::string before = Item("a", "C:\\a.exe") + Item("Beta", "C:\\b.exe");
   Open(before);
-  system_.answers = {GbkText("BETA"), GbkText("  "), GbkText("")};
-  RenameItem(system_, Ref("a"));
-  RenameItem(system_, Ref("a"));
-  RenameItem(system_, Ref("a"));
+  // Blanks around a name are not part of it; a last lead byte would take the header's "]".
+  system_.answers = {GbkText("BETA"), GbkText("  "), GbkText(""), GbkText(" BETA "), GbkText("b\x81")};
+  for (int i = 0; i < 5; ++i) RenameItem(system_, Ref("a"));
   EXPECT_EQ(FileText(), before);
   const std::string ask = "ask  | " + GbkText(item_text::kNewNamePrompt) + " | a";
-  EXPECT_EQ(system_.log, (std::vector<std::string>{ask, "box  | BETA" + GbkText(drop_text::kNameConflict), "reload",
-                                                   ask, "reload", ask, "reload"}));
+  const std::string conflict = "box  | BETA" + GbkText(drop_text::kNameConflict);
+  EXPECT_EQ(system_.log, (std::vector<std::string>{ask, conflict, "reload", ask, "reload", ask, "reload", ask, conflict,
+                                                   "reload", ask, "box  | " + GbkText(item_text::kRenameFailed),
+                                                   "reload"}));
 
   system_.log.clear();
   system_.answers = {GbkText("[x]"), GbkText("beta")};
@@ -271,14 +272,6 @@ TEST_F(ItemCommandsTest, DeleteRemovesTheItemWithoutAskingAndAlwaysReloads) {
   DeleteItem(system_, Ref("a"));
   EXPECT_EQ(system_.log, (std::vector<std::string>{"remove item a", "reload", "reload", "remove item a",
                                                    "box  | " + GbkText(item_text::kDeleteFailed), "reload"}));
-}
-
-TEST(WithSectionRenamed, ReplacesEveryHeaderLineAndNothingElse) {
-  EXPECT_EQ(WithSectionRenamed("[a]\r\nk=1\r\n[b]\r\nk=[a]\r\n[a]\r\n", "a", "c"), "[c]\r\nk=1\r\n[b]\r\nk=[a]\r\n[c]\r\n");
-  EXPECT_EQ(WithSectionRenamed("[a]", "a", "c"), "[a]") << "a header without a line end is not matched";
-  EXPECT_EQ(WithSectionRenamed("x[a]\r\n[A]\r\n", "a", "c"), "x[a]\r\n[A]\r\n");
-  // 工 followed by "[a]" must not be cut inside a character.
-  EXPECT_EQ(WithSectionRenamed("[\xB9\xA4]\r\n", "\xB9\xA4", "\xBE\xDF"), "[\xBE\xDF]\r\n");
 }
 
 TEST(PreviewList, WidthIsSixPointTwoPixelsPerByteWithinItsBounds) {

@@ -1,4 +1,4 @@
-// src/commands/shell_link_win.cpp
+// src/icons/shell_link_win.cpp
 // Shortcut files read through the shell's own link object (IShellLinkA + IPersistFile::Load).
 #include <windows.h>
 #include <objbase.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/shell_link.h"
+#include "icons/shell_link.h"
 #include "platform/file_io.h"
 
 namespace {

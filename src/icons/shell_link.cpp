@@ -1,5 +1,5 @@
-// src/commands/shell_link.cpp
-#include "commands/shell_link.h"
+// src/icons/shell_link.cpp
+#include "icons/shell_link.h"
 
 #include <cstring>
 

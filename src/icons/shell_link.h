@@ -1,4 +1,4 @@
-// src/commands/shell_link.h
+// src/icons/shell_link.h
 // Reading a shortcut file (".lnk") back: where it points, with what arguments and which icon.
 // Paths are byte strings in code page 936.
 #pragma once
