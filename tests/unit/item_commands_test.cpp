@@ -219,9 +219,10 @@ TEST_F(ItemCommandsTest, RenameRefusesNamesThatWouldBreakOrDoubleASection) {
   EXPECT_EQ(FileText(), before);
   const std::string ask = "ask  | " + GbkText(item_text::kNewNamePrompt) + " | a";
   const std::string conflict = "box  | BETA" + GbkText(drop_text::kNameConflict);
+  const std::string notAFileName =
+      "box  | " + GbkText(item_text::kNewNameNotAFileName) + "b\x81\r\n" + store_text::kFileNameRules;
   EXPECT_EQ(system_.log, (std::vector<std::string>{ask, conflict, "reload", ask, "reload", ask, "reload", ask, conflict,
-                                                   "reload", ask, "box  | " + GbkText(item_text::kRenameFailed),
-                                                   "reload"}));
+                                                   "reload", ask, notAFileName, "reload"}));
 
   system_.log.clear();
   system_.answers = {GbkText("[x]"), GbkText("beta")};
@@ -235,7 +236,8 @@ TEST_F(ItemCommandsTest, RenameRefusesNamesThatWouldBreakOrDoubleASection) {
 TEST_F(ItemCommandsTest, RenameRefusesNamesThatCannotBeFileNames) {
   const std::string before = Item("a", "C:\\a.exe");
   Open(before);
-  const GbkText refused[] = {"..\\..\\x", "sub/x", "CON", "nul.txt", "a.", "a ", "x:y", "a*", "a\tb"};
+  // (Blanks at the ends are not part of a name: "a " is "a" again.)
+  const GbkText refused[] = {"..\\..\\x", "sub/x", "CON", "nul.txt", "a.", "b..", "x:y", "a*", "a\tb"};
   for (const GbkText& name : refused) {
     system_.log.clear();
     system_.answers = {name};
