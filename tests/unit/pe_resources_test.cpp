@@ -175,7 +175,7 @@ TEST(PeResources, NotAProgramHasNoGroups) {
 
 namespace {
 
-// Counts what a reader asks of the file.
+// Counts the reads a reader makes and the bytes they deliver.
 class CountingSource : public ByteSource {
  public:
   explicit CountingSource(std::string_view bytes) : inner_(bytes) {}

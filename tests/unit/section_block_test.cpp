@@ -94,8 +94,8 @@ TEST(SectionBlock, RenameTurnsEveryHeaderLineAndNothingElse) {
 }
 
 TEST(SectionBlock, LongLinesOfNearMissesAreSearchedInOnePass) {
-  // A search that started over after each "[a]" that does not begin a line would take hours on
-  // these; a single pass takes milliseconds.
+  // A search that started over after each "[a]" that does not begin a line would take minutes
+  // on this megabyte (past the test's time limit); a single pass takes milliseconds.
   std::string line;
   for (int i = 0; i < 1 << 18; ++i) line += "x[a]";
   const std::string text = line + "\r\n[a]\r\n" + kHash + "h\r\n";
