@@ -39,20 +39,20 @@ ItemShortcutSource ReadItemShortcutSource(const GbkText& itemName) {
   return source;
 }
 
-void RunItemShortcutCommand(int selectedItemIndex) {
+void RunItemShortcutCommand(ModalCounter& modal, int selectedItemIndex) {
   const ItemTable& items = GetItemTable();
   if (selectedItemIndex < 1 || static_cast<size_t>(selectedItemIndex) > items.size()) return;
-  CreateItemShortcut(items[static_cast<size_t>(selectedItemIndex) - 1].name);
+  CreateItemShortcut(modal, items[static_cast<size_t>(selectedItemIndex) - 1].name);
 }
 
-void CreateItemShortcut(const GbkText& itemName) {
-  const GbkText folder = ChooseFolder(shortcut_text::kChooseFolderPrompt);
+void CreateItemShortcut(ModalCounter& modal, const GbkText& itemName) {
+  const GbkText folder = ChooseFolder(modal, shortcut_text::kChooseFolderPrompt);
   if (folder.empty()) return;
   WriteItemShortcut(itemName, WithTrailingBackslash(folder) + itemName + ".lnk");
 }
 
-void RunBatchShortcutsCommand() {
-  const GbkText folder = ChooseFolder(shortcut_text::kChooseFolderPrompt);
+void RunBatchShortcutsCommand(ModalCounter& modal) {
+  const GbkText folder = ChooseFolder(modal, shortcut_text::kChooseFolderPrompt);
   if (folder.empty()) return;
   const std::vector<GbkText> names = category_file::SectionNames();
   const GbkText newFolder = WithTrailingBackslash(folder) + SelectedCategoryName();

@@ -4,6 +4,7 @@
 // item of the open category into a new folder, named after the selected category, inside a
 // chosen folder. A shortcut that cannot be written is not reported.
 #pragma once
+#include "platform/modal_scope.h"
 #include "store/gbk_text.h"
 
 namespace shortcut_text {
@@ -25,11 +26,12 @@ struct ItemShortcutSource {
 };
 ItemShortcutSource ReadItemShortcutSource(const GbkText& itemName);
 
+// The folder chooser of both is counted in `modal` while it is open.
 // Command::kItemShortcut, for SelectedItemIndex (1-based; -1, or a position past the ItemTable,
 // means no item is selected and nothing happens).
-void RunItemShortcutCommand(int selectedItemIndex);
+void RunItemShortcutCommand(ModalCounter& modal, int selectedItemIndex);
 // The same once the selected item is known: chooser, then <folder>\<item name>.lnk.
-void CreateItemShortcut(const GbkText& itemName);
+void CreateItemShortcut(ModalCounter& modal, const GbkText& itemName);
 
 // Command::kBatchShortcuts.
-void RunBatchShortcutsCommand();
+void RunBatchShortcutsCommand(ModalCounter& modal);

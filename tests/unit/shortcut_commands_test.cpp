@@ -49,6 +49,7 @@ class ShortcutCommandsTest : public store_test::StoreTest {
     StoreTest::SetUp();
     SetShortcutShell(&shell_);
     SetFolderChooserHandler([this](std::string_view prompt) {
+      EXPECT_EQ(modal_.OpenCount(), 1) << "the chooser is marked open while it is";
       prompts_.emplace_back(prompt);
       return chosen_;
     });
@@ -72,6 +73,7 @@ class ShortcutCommandsTest : public store_test::StoreTest {
   std::string RunDir() const { return CurrentAppDirs().runDir + "\\"; }
 
   ShortcutRecorder shell_;
+  ModalCounter modal_;
   GbkText chosen_;
   std::vector<std::string> prompts_;
 };
@@ -79,10 +81,10 @@ class ShortcutCommandsTest : public store_test::StoreTest {
 TEST_F(ShortcutCommandsTest, OneItemGoesIntoTheChosenFolder) {
   OpenTwoItems();
   chosen_ = root_ + "/links";
-  RunItemShortcutCommand(1);
-  RunItemShortcutCommand(2);
+  RunItemShortcutCommand(modal_, 1);
+  RunItemShortcutCommand(modal_, 2);
   chosen_ = root_ + "/root\\";  // a drive root comes with its backslash
-  RunItemShortcutCommand(1);
+  RunItemShortcutCommand(modal_, 1);
   EXPECT_EQ(prompts_, std::vector<std::string>(3, shortcut_text::kChooseFolderPrompt));
   EXPECT_EQ(shell_.shortcuts, (std::vector<std::string>{
       root_ + "/links\\Ed.lnk | " + RunDir() + "tools\\ed.exe | " + RunDir() + "tools\\ | " + " | ",
@@ -94,11 +96,11 @@ TEST_F(ShortcutCommandsTest, OneItemGoesIntoTheChosenFolder) {
 TEST_F(ShortcutCommandsTest, NothingHappensWithoutAnItemOrAFolder) {
   OpenTwoItems();
   chosen_ = root_ + "/links";
-  for (int index : {-1, 0, 3}) RunItemShortcutCommand(index);
+  for (int index : {-1, 0, 3}) RunItemShortcutCommand(modal_, index);
   EXPECT_TRUE(prompts_.empty());
   chosen_ = "";
-  RunItemShortcutCommand(1);
-  RunBatchShortcutsCommand();
+  RunItemShortcutCommand(modal_, 1);
+  RunBatchShortcutsCommand(modal_);
   EXPECT_EQ(prompts_.size(), 2u);
   EXPECT_TRUE(shell_.shortcuts.empty());
   EXPECT_TRUE(messages_.empty());
@@ -107,7 +109,7 @@ TEST_F(ShortcutCommandsTest, NothingHappensWithoutAnItemOrAFolder) {
 TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
   OpenTwoItems();
   chosen_ = root_;
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   const std::string folder = root_ + "\\cat";
   EXPECT_TRUE(file_io::DirectoryExists(folder));
   EXPECT_EQ(shell_.shortcuts, (std::vector<std::string>{
@@ -118,10 +120,10 @@ TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
 
   // A second run into the same folder stops with the message, and so does a file of that name.
   shell_.shortcuts.clear();
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   ASSERT_TRUE(file_io::WriteWholeFile(root_ + "/elsewhere\\cat", "a file"));
   chosen_ = root_ + "/elsewhere";
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   const std::string message = GetCurrentCategory().path + shortcut_text::kFolderNotCreated;
   EXPECT_EQ(messages_, (std::vector<std::string>{message, message}));
   EXPECT_TRUE(shell_.shortcuts.empty());
