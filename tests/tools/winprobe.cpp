@@ -4,6 +4,7 @@
 // stands between the program and the test.
 //   winprobe window CLASS [WAIT_MS]     -> "hwnd visible left top right bottom caption-hex"
 //   winprobe msgbox [WAIT_MS]           -> "hwnd caption-hex text-hex" of a message box
+//   winprobe msgboxes                   -> the same, one line for every message box on screen
 //   winprobe press HWND CONTROL_ID      -> clicks a button of a dialog (posted)
 //   winprobe post HWND MSG WPARAM LPARAM
 //   winprobe close CLASS                -> posts WM_CLOSE to the window of that class
@@ -13,7 +14,9 @@
 //   winprobe topmost CLASS              -> "1" when the window is topmost, else "0"
 //   winprobe menu [WAIT_MS]             -> "hwnd left top right bottom" of a shown popup menu
 //   winprobe child CLASS CHILDCLASS     -> like "window", for the first child of that class
+//   winprobe threads CLASS              -> how many threads the process of that window has now
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,20 +56,29 @@ HWND FindPopupMenu(const char*) {
   return nullptr;
 }
 
+bool IsMessageBox(HWND window) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  return strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF);
+}
+
 HWND FindMessageBox(const char*) {
   struct Search { HWND found; } search{nullptr};
   EnumWindows(
       [](HWND window, LPARAM data) -> BOOL {
-        char cls[64] = {};
-        GetClassNameA(window, cls, sizeof cls);
-        if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) {
-          reinterpret_cast<Search*>(data)->found = window;
-          return FALSE;
-        }
-        return TRUE;
+        if (!IsMessageBox(window)) return TRUE;
+        reinterpret_cast<Search*>(data)->found = window;
+        return FALSE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+void PrintMessageBox(HWND box) {
+  char caption[512] = {}, text[4096] = {};
+  GetWindowTextA(box, caption, sizeof caption);
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  printf("%p %s %s\n", static_cast<void*>(box), Hex(caption).c_str(), Hex(text).c_str());
 }
 
 }  // namespace
@@ -88,10 +100,16 @@ int main(int argc, char** argv) {
   if (verb == "msgbox") {
     HWND box = nullptr;
     if (Wait(argc >= 3 ? atoi(argv[2]) : 0, FindMessageBox, nullptr, &box)) return 1;
-    char caption[512] = {}, text[4096] = {};
-    GetWindowTextA(box, caption, sizeof caption);
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    printf("%p %s %s\n", static_cast<void*>(box), Hex(caption).c_str(), Hex(text).c_str());
+    PrintMessageBox(box);
+    return 0;
+  }
+  if (verb == "msgboxes") {
+    EnumWindows(
+        [](HWND window, LPARAM) -> BOOL {
+          if (IsMessageBox(window)) PrintMessageBox(window);
+          return TRUE;
+        },
+        0);
     return 0;
   }
   if (verb == "press" && argc >= 4) {
@@ -149,6 +167,21 @@ int main(int argc, char** argv) {
     GetWindowTextA(child, text, sizeof text);
     printf("%p %d %ld %ld %ld %ld %s\n", static_cast<void*>(child), IsWindowVisible(child) ? 1 : 0, r.left, r.top,
            r.right, r.bottom, Hex(text).c_str());
+    return 0;
+  }
+  if (verb == "threads" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    DWORD process = 0;
+    if (!window || !GetWindowThreadProcessId(window, &process)) return 1;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 1;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+      if (entry.th32OwnerProcessID == process) ++count;
+    CloseHandle(snapshot);
+    printf("%d\n", count);
     return 0;
   }
   if (verb == "menu") {
