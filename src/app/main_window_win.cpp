@@ -11,19 +11,21 @@
 
 namespace {
 
-// Both windows carry the launcher window they belong to, from their first message on
-// (WM_NCCREATE hands over the creation parameter).
-LauncherWindow* LauncherOf(HWND hwnd, UINT message, LPARAM lParam) {
+// Both windows carry the launcher window they belong to, from their first message on: WM_NCCREATE
+// hands over the creation parameter, and the window takes its place in it (`role`) at once, as the
+// messages of its creation (WM_SIZE among them) already act on it.
+LauncherWindow* LauncherOf(HWND hwnd, UINT message, LPARAM lParam, HWND LauncherWindow::*role) {
   if (message == WM_NCCREATE) {
     auto* window = static_cast<LauncherWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    if (window) window->*role = hwnd;
     return window;
   }
   return reinterpret_cast<LauncherWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
 LRESULT CanvasMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  LauncherWindow* window = LauncherOf(hwnd, message, lParam);
+  LauncherWindow* window = LauncherOf(hwnd, message, lParam, &LauncherWindow::canvas);
   if (!window) return DefWindowProcA(hwnd, message, wParam, lParam);
   LRESULT handled = 0;
   if (HandleCanvasMessage(*window, message, wParam, lParam, &handled)) return handled;
@@ -43,7 +45,7 @@ LRESULT CanvasMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MainWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  LauncherWindow* window = LauncherOf(hwnd, message, lParam);
+  LauncherWindow* window = LauncherOf(hwnd, message, lParam, &LauncherWindow::frame);
   if (!window) return DefWindowProcA(hwnd, message, wParam, lParam);
   LRESULT handled = 0;
   if (HandleMainWindowMessage(*window, message, wParam, lParam, &handled)) return handled;
