@@ -56,29 +56,32 @@ HWND FindPopupMenu(const char*) {
   return nullptr;
 }
 
-bool IsMessageBox(HWND window) {
-  char cls[64] = {};
-  GetClassNameA(window, cls, sizeof cls);
-  return strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF);
-}
-
 HWND FindMessageBox(const char*) {
   struct Search { HWND found; } search{nullptr};
   EnumWindows(
       [](HWND window, LPARAM data) -> BOOL {
-        if (!IsMessageBox(window)) return TRUE;
-        reinterpret_cast<Search*>(data)->found = window;
-        return FALSE;
+        char cls[64] = {};
+        GetClassNameA(window, cls, sizeof cls);
+        if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) {
+          reinterpret_cast<Search*>(data)->found = window;
+          return FALSE;
+        }
+        return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-void PrintMessageBox(HWND box) {
+// Prints every message box on screen as "msgbox" does (stdcall, as enumeration callbacks must be).
+BOOL CALLBACK PrintIfMessageBox(HWND window, LPARAM) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, "#32770") != 0 || !IsWindowVisible(window) || !GetDlgItem(window, 0xFFFF)) return TRUE;
   char caption[512] = {}, text[4096] = {};
-  GetWindowTextA(box, caption, sizeof caption);
-  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-  printf("%p %s %s\n", static_cast<void*>(box), Hex(caption).c_str(), Hex(text).c_str());
+  GetWindowTextA(window, caption, sizeof caption);
+  GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+  printf("%p %s %s\n", static_cast<void*>(window), Hex(caption).c_str(), Hex(text).c_str());
+  return TRUE;
 }
 
 }  // namespace
@@ -100,16 +103,10 @@ int main(int argc, char** argv) {
   if (verb == "msgbox") {
     HWND box = nullptr;
     if (Wait(argc >= 3 ? atoi(argv[2]) : 0, FindMessageBox, nullptr, &box)) return 1;
-    PrintMessageBox(box);
-    return 0;
-  }
-  if (verb == "msgboxes") {
-    EnumWindows(
-        [](HWND window, LPARAM) -> BOOL {
-          if (IsMessageBox(window)) PrintMessageBox(window);
-          return TRUE;
-        },
-        0);
+    char caption[512] = {}, text[4096] = {};
+    GetWindowTextA(box, caption, sizeof caption);
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    printf("%p %s %s\n", static_cast<void*>(box), Hex(caption).c_str(), Hex(text).c_str());
     return 0;
   }
   if (verb == "press" && argc >= 4) {
@@ -167,6 +164,10 @@ int main(int argc, char** argv) {
     GetWindowTextA(child, text, sizeof text);
     printf("%p %d %ld %ld %ld %ld %s\n", static_cast<void*>(child), IsWindowVisible(child) ? 1 : 0, r.left, r.top,
            r.right, r.bottom, Hex(text).c_str());
+    return 0;
+  }
+  if (verb == "msgboxes") {
+    EnumWindows(PrintIfMessageBox, 0);
     return 0;
   }
   if (verb == "threads" && argc >= 3) {
