@@ -57,14 +57,22 @@ TEST_F(ItemStartTest, DoubleClickStartsTheItemFromAWorkerThread) {
   OpenItemOnWorker(window_, 3);  // past the grid: nothing
 }
 
-// The "项目错误" boxes on screen, by the text they show.
+BOOL CALLBACK AddItemErrorBox(HWND window, LPARAM boxes) {
+  char cls[64] = {}, caption[64] = {}, text[512] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  GetWindowTextA(window, caption, sizeof caption);
+  if (std::string(cls) != "#32770" || std::string(caption) != item_text::kItemErrorTitle || !IsWindowVisible(window))
+    return TRUE;
+  GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+  (*reinterpret_cast<std::map<std::string, HWND>*>(boxes))[text] = window;
+  return TRUE;
+}
+
+// The "项目错误" boxes on screen, by the text they show. EnumWindows goes through a list taken
+// first: a box raised meanwhile is neither skipped nor met twice, as with FindWindowEx.
 std::map<std::string, HWND> ItemErrorBoxes() {
   std::map<std::string, HWND> boxes;
-  for (HWND box = nullptr; (box = FindWindowExA(nullptr, box, "#32770", item_text::kItemErrorTitle));) {
-    char text[512] = {};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    if (IsWindowVisible(box)) boxes[text] = box;
-  }
+  EnumWindows(AddItemErrorBox, reinterpret_cast<LPARAM>(&boxes));
   return boxes;
 }
 
@@ -74,9 +82,11 @@ TEST_F(ItemStartTest, TwoMissingTargetsOnWorkersKeepTheModalMarkUntilBothBoxesAr
   OpenItemOnWorker(window_, 2);
   const std::string gone = "gone" + std::string(item_text::kTargetMissing) + runDir_ + "\\gone\\g.exe";
   const std::string lost = "lost" + std::string(item_text::kTargetMissing) + runDir_ + "\\lost.exe";
-  ASSERT_TRUE(items_test::WaitFor([&] { return ItemErrorBoxes().size() == 2; }));
-  const std::map<std::string, HWND> boxes = ItemErrorBoxes();
-  ASSERT_EQ(boxes.count(gone) + boxes.count(lost), 2u);
+  std::map<std::string, HWND> boxes;
+  ASSERT_TRUE(items_test::WaitFor([&] {
+    boxes = ItemErrorBoxes();
+    return boxes.size() == 2 && boxes.count(gone) && boxes.count(lost);
+  }));
   EXPECT_EQ(window_.modal.OpenCount(), 2);
 
   // The first box closed: the other one still counts.
