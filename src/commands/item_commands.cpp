@@ -6,6 +6,7 @@
 #include "commands/drop_intake.h"
 #include "icons/item_naming.h"
 #include "platform/file_io.h"
+#include "platform/modal_scope.h"
 #include "store/app_placeholder.h"
 #include "store/category_catalogue.h"
 #include "store/file_name_part.h"
@@ -23,19 +24,16 @@ GbkText Location(const ItemRef& item) { return ResolveAppPlaceholder(ReadKey(ite
 // "null" stands for "nothing given".
 GbkText WithoutNull(GbkText value) { return value == store_text::kNull ? GbkText() : value; }
 
-// A box with DialogOpenFlag at 1 while it is open.
+// The commands' boxes are marked open while they are.
 void Tell(ItemCommandSystem& system, const GbkText& text, const GbkText& title = {}) {
-  system.SetDialogFlag(1);
+  ModalScope open(system.ModalBoxes());
   system.ShowMessage(text, title);
-  system.SetDialogFlag(0);
 }
 
 std::optional<GbkText> Ask(ItemCommandSystem& system, const GbkText& prompt, const GbkText& title,
                            const GbkText& initial) {
-  system.SetDialogFlag(1);
-  std::optional<GbkText> answer = system.AskText(prompt, title, initial);
-  system.SetDialogFlag(0);
-  return answer;
+  ModalScope open(system.ModalBoxes());
+  return system.AskText(prompt, title, initial);
 }
 
 void TellTargetMissing(ItemCommandSystem& system, const ItemRef& item, const GbkText& location) {
@@ -147,7 +145,7 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
 }
 
 void DeleteItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
-  if (item && !system.RemoveItem(item->name)) Tell(system, item_text::kDeleteFailed);
+  if (item && !system.RemoveItem(*item)) Tell(system, item_text::kDeleteFailed);
   system.ReloadItems();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/modal_scope.h"
 #include "store/gbk_text.h"
 
 namespace item_text {
@@ -61,8 +62,8 @@ class ItemCommandSystem {
   virtual void ShowMessage(const GbkText& text, const GbkText& title) = 0;
   // The one-line input box; nothing when it was cancelled.
   virtual std::optional<GbkText> AskText(const GbkText& prompt, const GbkText& title, const GbkText& initial) = 0;
-  // DialogOpenFlag.
-  virtual void SetDialogFlag(int value) = 0;
+  // The launcher's marked modal boxes: every box a command shows is marked open while it is.
+  virtual ModalCounter& ModalBoxes() = 0;
   // A folder of the program's own under the system's temporary folder (PrivateTempFolder),
   // ending in "\", for the command's temporary files: made at the first call, removed with what
   // it holds when the command is done. Empty when none can be made.
@@ -72,8 +73,9 @@ class ItemCommandSystem {
                              const GbkText& iconLocation) = 0;
   virtual void RemoveFile(const GbkText& path) = 0;
   virtual void ReloadItems() = 0;
-  // The item store's removal of an item from the open category; true when the file was written.
-  virtual bool RemoveItem(const GbkText& name) = 0;
+  // The item store's removal of the item from the category file it was taken from (whatever
+  // category is open by now); true when the file was written.
+  virtual bool RemoveItem(const ItemRef& item) = 0;
   // The plain files of a folder (given with its trailing "\"), in the order find-first and
   // find-next give them; entries with the directory attribute are left out.
   virtual std::vector<GbkText> FilesOf(const GbkText& folder) = 0;

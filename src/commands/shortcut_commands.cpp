@@ -40,23 +40,23 @@ ItemShortcutSource ReadItemShortcutSource(const GbkText& itemName) {
   return source;
 }
 
-void RunItemShortcutCommand(int selectedItemIndex) {
+void RunItemShortcutCommand(ModalCounter& modal, int selectedItemIndex) {
   const ItemTable& items = GetItemTable();
   if (selectedItemIndex < 1 || static_cast<size_t>(selectedItemIndex) > items.size()) return;
-  CreateItemShortcut(items[static_cast<size_t>(selectedItemIndex) - 1].name);
+  CreateItemShortcut(modal, items[static_cast<size_t>(selectedItemIndex) - 1].name);
 }
 
-void CreateItemShortcut(const GbkText& itemName) {
+void CreateItemShortcut(ModalCounter& modal, const GbkText& itemName) {
   if (!IsFileNamePart(itemName)) {
     ShowMessage(store_text::kNoShortcutForName + itemName + "\r\n" + store_text::kFileNameRules);
     return;
   }
-  const GbkText folder = ChooseFolder(shortcut_text::kChooseFolderPrompt);
+  const GbkText folder = ChooseFolder(modal, shortcut_text::kChooseFolderPrompt);
   if (folder.empty()) return;
   WriteItemShortcut(itemName, WithTrailingBackslash(folder) + itemName + ".lnk");
 }
 
-void RunBatchShortcutsCommand() {
+void RunBatchShortcutsCommand(ModalCounter& modal) {
   // Without a selected category the new folder would be the chosen one, which exists: that
   // ends in the message of a folder that cannot be made.
   const GbkText category = SelectedCategoryName();
@@ -64,7 +64,7 @@ void RunBatchShortcutsCommand() {
     ShowMessage(shortcut_text::kCategoryNotAFolderName + category + "\r\n" + store_text::kFileNameRules);
     return;
   }
-  const GbkText folder = ChooseFolder(shortcut_text::kChooseFolderPrompt);
+  const GbkText folder = ChooseFolder(modal, shortcut_text::kChooseFolderPrompt);
   if (folder.empty()) return;
   const std::vector<GbkText> names = category_file::SectionNames();
   const GbkText newFolder = WithTrailingBackslash(folder) + category;

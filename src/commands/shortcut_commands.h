@@ -5,6 +5,7 @@
 // chosen folder. A shortcut that cannot be written is not reported. An item or category name
 // that cannot be a file name (IsFileNamePart) is never put into a path: a message says so.
 #pragma once
+#include "platform/modal_scope.h"
 #include "store/gbk_text.h"
 
 namespace shortcut_text {
@@ -36,13 +37,14 @@ struct ItemShortcutSource {
 };
 ItemShortcutSource ReadItemShortcutSource(const GbkText& itemName);
 
+// The folder chooser of both is counted in `modal` while it is open.
 // Command::kItemShortcut, for SelectedItemIndex (1-based; -1, or a position past the ItemTable,
 // means no item is selected and nothing happens).
-void RunItemShortcutCommand(int selectedItemIndex);
+void RunItemShortcutCommand(ModalCounter& modal, int selectedItemIndex);
 // The same once the selected item is known: chooser, then <folder>\<item name>.lnk; for a name
 // that cannot be a file name only the message "无法为此项目生成快捷方式文件，它的名称不能用作文件名：".
-void CreateItemShortcut(const GbkText& itemName);
+void CreateItemShortcut(ModalCounter& modal, const GbkText& itemName);
 
 // Command::kBatchShortcuts. A category name that cannot be a folder name stops it before the
 // chooser; items whose names cannot be file names are left out and named in one message.
-void RunBatchShortcutsCommand();
+void RunBatchShortcutsCommand(ModalCounter& modal);

@@ -180,15 +180,15 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     // No cached icon: dealt with once per reload.
     if (!chain.handled.insert(gbk::AsciiLower(name)).second) continue;
     seam::SetCaption(ExtractingCaption(j, count));
-    seam::LetMessagesRun();
-    if (superseded()) return;
+    if (!seam::LetMessagesRun() || superseded()) return;
     if (TargetExists(target)) {
       if (RebuildIcon(name, target, document)) {
         snapshot.MarkEdited();
         repeat = true;
       }
     } else if (seam::AskYesNo(name + store_text::kTargetMissingQuestion, store_text::kReadErrorTitle)) {
-      RemoveItem(name);
+      // The box runs messages: another category may be open by now.
+      RemoveItem(categoryPath, name);
       snapshot.MarkEdited();
     }
     if (superseded()) return;
@@ -196,8 +196,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
   previous.ReleaseRest();
 
   seam::PaintLauncher();
-  seam::LetMessagesRun();
-  if (superseded()) return;
+  if (!seam::LetMessagesRun() || superseded()) return;
   if (repeat && repeats < kMaxReloadRepeats) ReloadPass(chain, repeats + 1);
   if (!seam::SoundsOff()) seam::PlayLoadSound();
   seam::FocusCanvas();

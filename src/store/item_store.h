@@ -32,9 +32,11 @@ const ItemTable& GetItemTable();
 // sound unless sounds are off, and gives the focus to the launcher canvas.
 void ReloadItems();
 
-// Deletes the item's cached icon and removes its SectionBlock from the open category file,
-// keeping every other byte. True when the file was written.
-bool RemoveItem(const GbkText& name);
+// Deletes the item's cached icon and removes its SectionBlock from the category file it belongs
+// to (the one a command or a reload pass took the item from, whatever category is open by the
+// time a question about it has been answered), keeping every other byte. True when the file was
+// written.
+bool RemoveItem(const std::string& categoryFile, const GbkText& name);
 
 // How the rebuild of an item from a temporary shortcut went.
 enum class ShortcutRebuild {

@@ -4,6 +4,7 @@
 // stands between the program and the test.
 //   winprobe window CLASS [WAIT_MS]     -> "hwnd visible left top right bottom caption-hex"
 //   winprobe msgbox [WAIT_MS]           -> "hwnd caption-hex text-hex" of a message box
+//   winprobe msgboxes                   -> the same, one line for every message box on screen
 //   winprobe press HWND CONTROL_ID      -> clicks a button of a dialog (posted)
 //   winprobe post HWND MSG WPARAM LPARAM
 //   winprobe close CLASS                -> posts WM_CLOSE to the window of that class
@@ -16,9 +17,11 @@
 //   winprobe temp                       -> the temporary folder (GetTempPathA) as hex
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
+//   winprobe threads CLASS              -> how many threads the process of that window has now
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,21 +78,19 @@ HWND FindMessageBox(const char*) {
 }
 
 // A folder browser (SHBrowseForFolder): a dialog with a tree.
+BOOL CALLBACK TakeIfBrowser(HWND window, LPARAM data) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && FindWindowExA(window, nullptr, "SysTreeView32", nullptr)) {
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
 HWND FindBrowser(const char*) {
-  struct Search { HWND found; } search{nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        char cls[64] = {};
-        GetClassNameA(window, cls, sizeof cls);
-        if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) &&
-            FindWindowExA(window, nullptr, "SysTreeView32", nullptr)) {
-          reinterpret_cast<Search*>(data)->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  HWND found = nullptr;
+  EnumWindows(TakeIfBrowser, reinterpret_cast<LPARAM>(&found));
+  return found;
 }
 
 std::string Unhex(const char* hex) {
@@ -161,6 +162,18 @@ class RemoteBrowser {
   char* memory_ = nullptr;
   bool narrow_ = false;
 };
+
+// Prints every message box on screen as "msgbox" does (stdcall, as enumeration callbacks must be).
+BOOL CALLBACK PrintIfMessageBox(HWND window, LPARAM) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, "#32770") != 0 || !IsWindowVisible(window) || !GetDlgItem(window, 0xFFFF)) return TRUE;
+  char caption[512] = {}, text[4096] = {};
+  GetWindowTextA(window, caption, sizeof caption);
+  GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+  printf("%p %s %s\n", static_cast<void*>(window), Hex(caption).c_str(), Hex(text).c_str());
+  return TRUE;
+}
 
 }  // namespace
 
@@ -242,6 +255,25 @@ int main(int argc, char** argv) {
     GetWindowTextA(child, text, sizeof text);
     printf("%p %d %ld %ld %ld %ld %s\n", static_cast<void*>(child), IsWindowVisible(child) ? 1 : 0, r.left, r.top,
            r.right, r.bottom, Hex(text).c_str());
+    return 0;
+  }
+  if (verb == "msgboxes") {
+    EnumWindows(PrintIfMessageBox, 0);
+    return 0;
+  }
+  if (verb == "threads" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    DWORD process = 0;
+    if (!window || !GetWindowThreadProcessId(window, &process)) return 1;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 1;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+      if (entry.th32OwnerProcessID == process) ++count;
+    CloseHandle(snapshot);
+    printf("%d\n", count);
     return 0;
   }
   if (verb == "menu") {

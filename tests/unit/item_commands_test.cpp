@@ -31,7 +31,7 @@ class Recorder : public ItemCommandSystem {
   bool shortcutSaved = true;
   bool removeSucceeds = true;
   GbkText temp = "T:\\tmp\\";  // what TempFolder answers
-  int flag = 0;
+  ModalCounter modal;
 
   bool PathExists(const GbkText& path) override { return existing.count(path) != 0; }
   void ShellOpen(const GbkText& file, const GbkText& parameters) override {
@@ -39,11 +39,11 @@ class Recorder : public ItemCommandSystem {
   }
   void StartCommandLine(const GbkText& line) override { log.push_back("start " + line); }
   void ShowMessage(const GbkText& text, const GbkText& title) override {
-    EXPECT_EQ(flag, 1) << "DialogOpenFlag while the box is open";
+    EXPECT_EQ(modal.OpenCount(), 1) << "the box is marked open while it is";
     log.push_back("box " + title + " | " + text);
   }
   std::optional<GbkText> AskText(const GbkText& prompt, const GbkText& title, const GbkText& initial) override {
-    EXPECT_EQ(flag, 1) << "DialogOpenFlag while the box is open";
+    EXPECT_EQ(modal.OpenCount(), 1) << "the box is marked open while it is";
     log.push_back("ask " + title + " | " + prompt + " | " + initial);
     std::optional<GbkText> answer;
     if (!answers.empty()) {
@@ -52,10 +52,7 @@ class Recorder : public ItemCommandSystem {
     }
     return answer;
   }
-  void SetDialogFlag(int value) override {
-    EXPECT_NE(flag, value);
-    flag = value;
-  }
+  ModalCounter& ModalBoxes() override { return modal; }
   GbkText TempFolder() override { return temp; }
   bool WriteShortcut(GbkText& path, const GbkText& target, const GbkText& arguments,
                      const GbkText& icon) override {
@@ -64,8 +61,8 @@ class Recorder : public ItemCommandSystem {
   }
   void RemoveFile(const GbkText& path) override { log.push_back("remove " + path); }
   void ReloadItems() override { log.push_back("reload"); }
-  bool RemoveItem(const GbkText& name) override {
-    log.push_back("remove item " + name);
+  bool RemoveItem(const ItemRef& item) override {
+    log.push_back("remove item " + item.name + " from " + item.categoryFile);
     return removeSucceeds;
   }
   std::vector<GbkText> FilesOf(const GbkText& folder) override {
@@ -120,7 +117,7 @@ TEST_F(ItemCommandsTest, AMissingTargetIsReportedAsAnItemErrorByOpenAndShowInFol
   ShowItemInFolder(system_, Ref("gone"));
   const std::string box = "box " + kErrorTitle + " | gone" + item_text::kTargetMissing + "C:\\gone\\g.exe";
   EXPECT_EQ(system_.log, (std::vector<std::string>{box, box}));
-  EXPECT_EQ(system_.flag, 0);
+  EXPECT_FALSE(system_.modal.AnyOpen());
 }
 
 TEST_F(ItemCommandsTest, ShowInFolderHasExplorerSelectTheLocation) {
@@ -266,14 +263,18 @@ TEST_F(ItemCommandsTest, RenameOfAFileThatCannotBeReadSaysSoAndLeavesItAlone) {
   EXPECT_FALSE(file_io::FileExists(DataPath("gone.ini")));
 }
 
-TEST_F(ItemCommandsTest, DeleteRemovesTheItemWithoutAskingAndAlwaysReloads) {
+TEST_F(ItemCommandsTest, DeleteRemovesTheItemFromItsOwnFileWithoutAskingAndAlwaysReloads) {
   Open(Item("a", "C:\\a.exe"));
   DeleteItem(system_, Ref("a"));
   DeleteItem(system_, std::nullopt);
   system_.removeSucceeds = false;
-  DeleteItem(system_, Ref("a"));
-  EXPECT_EQ(system_.log, (std::vector<std::string>{"remove item a", "reload", "reload", "remove item a",
+  // The file the command took the item from, whatever category is open meanwhile.
+  DeleteItem(system_, ItemRef{"a", DataPath("taken.ini")});
+  const std::string removeFromCat = "remove item a from " + DataPath("cat.ini");
+  EXPECT_EQ(system_.log, (std::vector<std::string>{removeFromCat, "reload", "reload",
+                                                   "remove item a from " + DataPath("taken.ini"),
                                                    "box  | " + GbkText(item_text::kDeleteFailed), "reload"}));
+  EXPECT_FALSE(system_.modal.AnyOpen());
 }
 
 TEST(PreviewList, WidthIsSixPointTwoPixelsPerByteWithinItsBounds) {

@@ -145,6 +145,32 @@ TEST_F(ItemStoreTest, AnsweringYesRemovesTheItemAndKeepsEveryOtherByte) {
   EXPECT_EQ(GetItemTable()[1].cell.top, 72);  // C keeps the cell of the third section
 }
 
+TEST_F(ItemStoreTest, YesRemovesTheItemFromTheFileThePassReadWhateverCategoryOpenedMeanwhile) {
+  // The box runs messages: a click on another category's label opens it before the answer.
+  const std::string other = Cached("B") + Cached("X");
+  WriteData("other.ini", other);
+  ui_.answers = {true};
+  ui_.onQuestion = [] { EXPECT_TRUE(OpenCategoryFile("other")); };
+  Open(Cached("A") + Section("B", root_ + "/gone.exe", "missing.ico"));
+  EXPECT_EQ(ReadData("cat.ini"), Cached("A"));
+  EXPECT_EQ(ReadData("other.ini"), other);
+  EXPECT_TRUE(file_io::FileExists(DataPath("B.ico"))) << "the other category's B keeps its icon";
+  EXPECT_EQ(GetCurrentCategory().path, DataPath("other.ini"));
+}
+
+TEST_F(ItemStoreTest, APassStopsWhereItIsWhenTheProgramEndsWhileItsMessagesRun) {
+  // The first extraction lets messages run, and one of them is the way out: no question, no
+  // rebuild, no paint and no sound for a window that is gone.
+  const std::string text = Cached("A") + Section("B", root_ + "/gone.exe", "") + Cached("C");
+  ui_.leaving = true;
+  ui_.answers = {true};
+  Open(text);
+  EXPECT_EQ(ui_.pumps, 1);
+  EXPECT_TRUE(ui_.questions.empty());
+  EXPECT_EQ(ReadData("cat.ini"), text);
+  EXPECT_EQ((std::vector<int>{ui_.paints, ui_.sounds, ui_.focuses}), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
   CacheIconsWhenAdded();
   const std::string app = MakeTarget("app.exe");
@@ -321,20 +347,21 @@ TEST_F(ItemStoreTest, NoOpenCategoryGivesAnEmptyGrid) {
 }
 
 TEST_F(ItemStoreTest, RemoveItemDeletesItsIconAndOnlyItsBlock) {
-  EXPECT_FALSE(RemoveItem("A"));  // no category open
+  EXPECT_FALSE(RemoveItem("", "A"));
+  EXPECT_FALSE(RemoveItem(DataPath("none.ini"), "A"));
   const std::string b = "[B]\r\n" + GbkText(store_text::kTargetKey) + std::string("=x\0y", 4) + "\r\n" + kIconHash +
                         "=B.ico\r\n";
   const std::string text = Cached("A") + b + Cached("C") + std::string("\0end\r\n", 6);
   WriteData("B.ico", "icon");
   Open(text);
-  EXPECT_TRUE(RemoveItem("B"));
+  EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "B"));
   EXPECT_EQ(ReadData("cat.ini"), Cached("A") + Cached("C") + std::string("\0end\r\n", 6));
   EXPECT_FALSE(file_io::FileExists(DataPath("B.ico")));
   EXPECT_TRUE(file_io::FileExists(DataPath("A.ico")));
 
   // A section without its "图标hash" line cannot be delimited: only its icon could go.
   Open("[N]\r\n" + GbkText(store_text::kTargetKey) + "=x\r\n" + Cached("C"));
-  EXPECT_TRUE(RemoveItem("N"));
+  EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "N"));
   EXPECT_EQ(ReadData("cat.ini"), "[N]\r\n" + GbkText(store_text::kTargetKey) + "=x\r\n" + Cached("C"));
 }
 

@@ -50,6 +50,7 @@ class ShortcutCommandsTest : public store_test::StoreTest {
     StoreTest::SetUp();
     SetShortcutShell(&shell_);
     SetFolderChooserHandler([this](std::string_view prompt) {
+      EXPECT_EQ(modal_.OpenCount(), 1) << "the chooser is marked open while it is";
       prompts_.emplace_back(prompt);
       return chosen_;
     });
@@ -76,6 +77,7 @@ class ShortcutCommandsTest : public store_test::StoreTest {
   }
 
   ShortcutRecorder shell_;
+  ModalCounter modal_;
   GbkText chosen_;
   std::vector<std::string> prompts_;
 };
@@ -83,10 +85,10 @@ class ShortcutCommandsTest : public store_test::StoreTest {
 TEST_F(ShortcutCommandsTest, OneItemGoesIntoTheChosenFolder) {
   OpenTwoItems();
   chosen_ = root_ + "/links";
-  RunItemShortcutCommand(1);
-  RunItemShortcutCommand(2);
+  RunItemShortcutCommand(modal_, 1);
+  RunItemShortcutCommand(modal_, 2);
   chosen_ = root_ + "/root\\";  // a drive root comes with its backslash
-  RunItemShortcutCommand(1);
+  RunItemShortcutCommand(modal_, 1);
   EXPECT_EQ(prompts_, std::vector<std::string>(3, shortcut_text::kChooseFolderPrompt));
   EXPECT_EQ(shell_.shortcuts, (std::vector<std::string>{
       root_ + "/links\\Ed.lnk | " + RunDir() + "tools\\ed.exe | " + RunDir() + "tools\\ | " + " | ",
@@ -98,11 +100,11 @@ TEST_F(ShortcutCommandsTest, OneItemGoesIntoTheChosenFolder) {
 TEST_F(ShortcutCommandsTest, NothingHappensWithoutAnItemOrAFolder) {
   OpenTwoItems();
   chosen_ = root_ + "/links";
-  for (int index : {-1, 0, 3}) RunItemShortcutCommand(index);
+  for (int index : {-1, 0, 3}) RunItemShortcutCommand(modal_, index);
   EXPECT_TRUE(prompts_.empty());
   chosen_ = "";
-  RunItemShortcutCommand(1);
-  RunBatchShortcutsCommand();
+  RunItemShortcutCommand(modal_, 1);
+  RunBatchShortcutsCommand(modal_);
   EXPECT_EQ(prompts_.size(), 2u);
   EXPECT_TRUE(shell_.shortcuts.empty());
   EXPECT_TRUE(messages_.empty());
@@ -111,7 +113,7 @@ TEST_F(ShortcutCommandsTest, NothingHappensWithoutAnItemOrAFolder) {
 TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
   OpenTwoItems();
   chosen_ = root_;
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   const std::string folder = root_ + "\\cat";
   EXPECT_TRUE(file_io::DirectoryExists(folder));
   EXPECT_EQ(shell_.shortcuts, (std::vector<std::string>{
@@ -122,10 +124,10 @@ TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
 
   // A second run into the same folder stops with the message, and so does a file of that name.
   shell_.shortcuts.clear();
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   ASSERT_TRUE(file_io::WriteWholeFile(root_ + "/elsewhere\\cat", "a file"));
   chosen_ = root_ + "/elsewhere";
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   const std::string message = GetCurrentCategory().path + shortcut_text::kFolderNotCreated;
   EXPECT_EQ(messages_, (std::vector<std::string>{message, message}));
   EXPECT_TRUE(shell_.shortcuts.empty());
@@ -137,8 +139,8 @@ TEST_F(ShortcutCommandsTest, AnItemWhoseNameCannotBeAFileNameGetsAMessageInstead
   OpenCategory("cat");
   ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"..\\..\\x", "CON"})) << "such items still show";
   chosen_ = root_ + "/links";
-  RunItemShortcutCommand(1);
-  RunItemShortcutCommand(2);
+  RunItemShortcutCommand(modal_, 1);
+  RunItemShortcutCommand(modal_, 2);
   EXPECT_TRUE(prompts_.empty()) << "no folder is asked for";
   EXPECT_TRUE(shell_.shortcuts.empty());
   EXPECT_EQ(messages_, (std::vector<std::string>{NotAFileName(store_text::kNoShortcutForName, "..\\..\\x"),
@@ -152,7 +154,7 @@ TEST_F(ShortcutCommandsTest, BatchLeavesOutItemsWhoseNamesCannotBeFileNamesAndNa
                            Section("", "C:\\e.exe", "a.ico") + Section("nul.txt", "C:\\n.exe", "a.ico"));
   OpenCategory("cat");
   chosen_ = root_;
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   EXPECT_EQ(shell_.shortcuts,
             std::vector<std::string>{root_ + "\\cat\\" + withTrail + ".lnk | C:\\t.exe | C:\\ |  | "});
   EXPECT_EQ(messages_, std::vector<std::string>{shortcut_text::kItemsLeftOut + GbkText("\r\na/b\r\nnul.txt\r\n") +
@@ -167,7 +169,7 @@ TEST_F(ShortcutCommandsTest, BatchOfACategoryWhoseNameCannotBeAFolderNameStopsBe
   OpenCategory("..\\x");
   ASSERT_EQ(SelectedCategoryName(), "..\\x");
   chosen_ = root_ + "/links";
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   EXPECT_TRUE(prompts_.empty());
   EXPECT_TRUE(shell_.shortcuts.empty());
   EXPECT_EQ(messages_, std::vector<std::string>{NotAFileName(shortcut_text::kCategoryNotAFolderName, "..\\x")});

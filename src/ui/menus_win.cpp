@@ -1,5 +1,5 @@
-// src/app/menus_win.cpp
-#include "app/menus_win.h"
+// src/ui/menus_win.cpp
+#include "ui/menus_win.h"
 
 #include <map>
 

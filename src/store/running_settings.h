@@ -1,4 +1,4 @@
-// src/app/running_settings.h
+// src/store/running_settings.h
 // The running values of the preferences: read from the settings file once at start-up, then
 // changed by the commands (which also write their key at once).
 #pragma once
@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/check_marks.h"
+#include "ui/check_marks.h"
 #include "store/gbk_text.h"
 
 inline constexpr const char kDefaultTitle[] = "TovenkV3.16";

@@ -1,5 +1,5 @@
-// src/app/check_marks.cpp
-#include "app/check_marks.h"
+// src/ui/check_marks.cpp
+#include "ui/check_marks.h"
 
 MemoryCheckMarks::MemoryCheckMarks() {
   for (const MenuDefinition& menu : AllMenus())

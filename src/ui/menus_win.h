@@ -1,10 +1,10 @@
-// src/app/menus_win.h
+// src/ui/menus_win.h
 // The popup menus of the main window, made once from the menu table.
 #pragma once
 #include <windows.h>
 
-#include "app/check_marks.h"
-#include "app/menu_table.h"
+#include "ui/check_marks.h"
+#include "ui/menu_table.h"
 
 void CreateMenus();
 HMENU MenuHandle(MenuId id);

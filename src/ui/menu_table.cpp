@@ -1,5 +1,5 @@
-// src/app/menu_table.cpp
-#include "app/menu_table.h"
+// src/ui/menu_table.cpp
+#include "ui/menu_table.h"
 
 namespace {
 
@@ -92,11 +92,4 @@ const MenuDefinition& MenuById(MenuId id) {
   for (const MenuDefinition& menu : kMenus)
     if (menu.id == id) return menu;
   return kMenus[0];
-}
-
-const MenuEntry* FindMenuEntry(Command command) {
-  for (const MenuDefinition& menu : kMenus)
-    for (const MenuEntry& entry : menu.entries)
-      if (entry.command == command && command != Command::kNone) return &entry;
-  return nullptr;
 }

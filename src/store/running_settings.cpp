@@ -1,5 +1,5 @@
-// src/app/running_settings.cpp
-#include "app/running_settings.h"
+// src/store/running_settings.cpp
+#include "store/running_settings.h"
 
 #include <utility>
 

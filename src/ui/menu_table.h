@@ -1,4 +1,4 @@
-// src/app/menu_table.h
+// src/ui/menu_table.h
 // The main window's four menus and the tray menu, every entry in order, from one table.
 #pragma once
 #include <cstdint>
@@ -79,5 +79,3 @@ struct MenuDefinition {
 
 std::span<const MenuDefinition> AllMenus();
 const MenuDefinition& MenuById(MenuId id);
-// The entry of a command, or nullptr.
-const MenuEntry* FindMenuEntry(Command command);

@@ -1,10 +1,10 @@
-// src/app/check_marks.h
+// src/ui/check_marks.h
 // The check marks of the menu entries. On Windows the menus themselves hold them
-// (check_marks_win.cpp); the portable logic and its tests see only this interface.
+// (menus_win.cpp); the portable logic and its tests see only this interface.
 #pragma once
 #include <set>
 
-#include "app/menu_table.h"
+#include "ui/menu_table.h"
 
 class CheckMarks {
  public:
