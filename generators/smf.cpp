@@ -37,8 +37,13 @@ Event TextMeta(std::uint8_t type, const std::string& text) {
   return Meta(0, type, std::vector<std::uint8_t>(text.begin(), text.begin() + n));
 }
 
+constexpr char kCopyright[] = "(c) Tovenk";
+
 void ConductorEvents(const Song& s, std::vector<Event>& events) {
   const std::uint32_t usPerQuarter = static_cast<std::uint32_t>(60'000'000 / s.bpm);
+  events.push_back(TextMeta(0x02, kCopyright));
+  // GM System On: players reset every channel to General MIDI before the parts set theirs up.
+  events.push_back({0, 0, {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}});
   events.push_back(Meta(0, 0x58, {static_cast<std::uint8_t>(s.beatsPerBar), 2, 24, 8}));
   events.push_back(Meta(0, 0x51, {static_cast<std::uint8_t>(usPerQuarter >> 16),
                                   static_cast<std::uint8_t>(usPerQuarter >> 8),
@@ -49,17 +54,20 @@ bool PartEvents(const Part& p, std::vector<Event>& events) {
   if (p.channel < 0 || p.channel > 15) return false;
   const std::uint8_t ch = static_cast<std::uint8_t>(p.channel);
   auto byte = [](int v) { return static_cast<std::uint8_t>(v & 0x7F); };
+  const std::uint8_t control = static_cast<std::uint8_t>(0xB0 | ch);
   if (p.channel != 9) events.push_back({0, 0, {static_cast<std::uint8_t>(0xC0 | ch), byte(p.program)}});
-  events.push_back({0, 0, {static_cast<std::uint8_t>(0xB0 | ch), 7, byte(p.volume)}});
-  events.push_back({0, 0, {static_cast<std::uint8_t>(0xB0 | ch), 10, byte(p.pan)}});
+  events.push_back({0, 0, {control, 7, byte(p.volume)}});
+  events.push_back({0, 0, {control, 11, 127}});  // expression
+  events.push_back({0, 0, {control, 10, byte(p.pan)}});
+  events.push_back({0, 0, {control, 91, byte(p.reverb)}});
+  events.push_back({0, 0, {control, 93, byte(p.chorus)}});
   for (const Note& n : p.notes) {
     if (n.key < 0 || n.key > 127 || n.velocity < 1 || n.velocity > 127 || n.start < 0 ||
         n.length < 1)
       return false;
-    const std::uint8_t on = static_cast<std::uint8_t>(0x90 | ch);
     const std::uint8_t key = static_cast<std::uint8_t>(n.key);
-    events.push_back({n.start, 2, {on, key, static_cast<std::uint8_t>(n.velocity)}});
-    events.push_back({n.start + n.length, 1, {on, key, 0}});
+    events.push_back({n.start, 2, {static_cast<std::uint8_t>(0x90 | ch), key, static_cast<std::uint8_t>(n.velocity)}});
+    events.push_back({n.start + n.length, 1, {static_cast<std::uint8_t>(0x80 | ch), key, 64}});
   }
   return true;
 }
@@ -77,8 +85,8 @@ Bytes TrackChunk(std::vector<Event> events, int endTick) {
     VarLen(out, static_cast<std::uint32_t>(e.tick - now));
     now = e.tick;
     std::size_t from = 0;
-    if (e.bytes[0] == 0xFF) {
-      running = 0;  // meta events cancel running status
+    if (e.bytes[0] >= 0xF0) {
+      running = 0;  // meta and system exclusive events cancel running status
     } else if (e.bytes[0] == running) {
       from = 1;
     } else {

@@ -1,8 +1,10 @@
 // generators/smf.h
 // Standard MIDI File writer (format 0 or 1) and a compact score notation for the ring tunes.
-// Format 1 songs get a conductor track first (title, time signature, tempo); format 0 songs
-// carry those in their single track. Channel messages use running status; a note ends with a
-// note-on of velocity 0; every track ends with the end-of-track meta event at the song's end.
+// Format 1 songs get a conductor track first (title, copyright, GM System On, time signature,
+// tempo); format 0 songs carry those in their single track. Each part sets up its channel
+// (program, volume, expression, pan, reverb and chorus sends) before its first note. Channel
+// messages use running status; a note ends with a note-off of release velocity 64; every track
+// ends with the end-of-track meta event at the song's end.
 #pragma once
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ struct Part {
   int volume = 100;   // controller 7
   int pan = 64;       // controller 10
   std::vector<Note> notes;
+  int reverb = 0;    // controller 91: dry, so a tune ends when its notes end
+  int chorus = 0;     // controller 93
 };
 
 struct Track {

@@ -45,6 +45,9 @@ for preset in native native-asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+step "fuzz targets, once over their seeds (no fuzzing)"
+JOBS=$jobs bash scripts/fuzz.sh 0
+
 # The 32-bit build always compiles the Wine tests and tools too: only it catches a callback
 # without CALLBACK, a structure of the wrong size for 32 bits, a pointer cut to 32 bits.
 step "build win32 (the product, its Wine tests and tools)"

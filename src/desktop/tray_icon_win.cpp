@@ -18,4 +18,5 @@ TrayIcon& ProcessTrayIcon() {
 // The icon itself, its menu and balloons arrive with the tray work; until then start-up and
 // exit call these at their places and nothing is shown.
 void InstallTrayIcon() {}
+bool TrayIcon::showBalloon(const GbkText&, const GbkText&, DWORD) { return false; }
 void RemoveTrayIcon() {}

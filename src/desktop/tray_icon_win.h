@@ -4,10 +4,14 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "store/gbk_text.h"
+
 class TrayIcon {
  public:
   TrayIcon();
   UINT taskbarCreatedMessage() const { return taskbarCreatedMessage_; }
+  // A balloon on the icon (NIF_INFO), texts cut to their fields; true when the shell took it.
+  bool showBalloon(const GbkText& title, const GbkText& text, DWORD balloonFlags);
 
  private:
   UINT taskbarCreatedMessage_ = 0;

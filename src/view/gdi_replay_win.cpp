@@ -2,7 +2,10 @@
 #include "view/gdi_replay_win.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
+
+#include "platform/handle_win.h"
 
 namespace {
 
@@ -41,38 +44,32 @@ class DrawingState {
     originalFont_ = GetCurrentObject(dc, OBJ_FONT);
     SetBkMode(dc, TRANSPARENT);
   }
+  // The DCs get their own objects back before the members delete what was made.
   ~DrawingState() {
     SelectObject(dc_, originalPen_);
     SelectObject(dc_, originalBrush_);
     SelectObject(dc_, originalFont_);
-    if (pen_) DeleteObject(pen_);
-    if (brush_) DeleteObject(brush_);
-    if (pictureDc_) {
-      SelectObject(pictureDc_, originalPicture_);
-      DeleteDC(pictureDc_);
-    }
+    if (pictureDc_) SelectObject(pictureDc_.Get(), originalPicture_);
   }
   DrawingState(const DrawingState&) = delete;
   DrawingState& operator=(const DrawingState&) = delete;
 
   void UsePen(int width, view::Colour colour) {
     if (pen_ && width == penWidth_ && colour == penColour_) return;
-    HPEN pen = CreatePen(PS_SOLID, width, Gdi(colour));
+    GdiObject<HPEN> pen(CreatePen(PS_SOLID, width, Gdi(colour)));
     if (!pen) return;
-    SelectObject(dc_, pen);
-    if (pen_) DeleteObject(pen_);
-    pen_ = pen;
+    SelectObject(dc_, pen.Get());
+    pen_ = std::move(pen);  // the old pen, no longer selected, is deleted
     penWidth_ = width;
     penColour_ = colour;
   }
 
   void UseBrush(view::Colour colour) {
     if (brush_ && colour == brushColour_) return;
-    HBRUSH brush = CreateSolidBrush(Gdi(colour));
+    GdiObject<HBRUSH> brush(CreateSolidBrush(Gdi(colour)));
     if (!brush) return;
-    SelectObject(dc_, brush);
-    if (brush_) DeleteObject(brush_);
-    brush_ = brush;
+    SelectObject(dc_, brush.Get());
+    brush_ = std::move(brush);
     brushColour_ = colour;
   }
 
@@ -93,26 +90,26 @@ class DrawingState {
     BITMAP info{};
     if (GetObjectType(bitmap) != OBJ_BITMAP || !GetObjectA(bitmap, sizeof info, &info)) return;
     if (!pictureDc_) {
-      pictureDc_ = CreateCompatibleDC(dc_);
+      pictureDc_ = MemoryDc(dc_);
       if (!pictureDc_) return;
-      originalPicture_ = GetCurrentObject(pictureDc_, OBJ_BITMAP);
+      originalPicture_ = GetCurrentObject(pictureDc_.Get(), OBJ_BITMAP);
     }
-    if (!SelectObject(pictureDc_, bitmap)) return;
-    BitBlt(dc_, x, y, info.bmWidth, info.bmHeight, pictureDc_, 0, 0, SRCCOPY);
+    if (!SelectObject(pictureDc_.Get(), bitmap)) return;
+    BitBlt(dc_, x, y, info.bmWidth, info.bmHeight, pictureDc_.Get(), 0, 0, SRCCOPY);
   }
 
  private:
   HDC dc_;
   HGDIOBJ originalPen_, originalBrush_, originalFont_;
-  HPEN pen_ = nullptr;
+  GdiObject<HPEN> pen_;
   int penWidth_ = 0;
   view::Colour penColour_ = 0;
-  HBRUSH brush_ = nullptr;
+  GdiObject<HBRUSH> brush_;
   view::Colour brushColour_ = 0;
   HFONT font_ = nullptr;
   const char* fontName_ = nullptr;
   bool bold_ = false;
-  HDC pictureDc_ = nullptr;
+  MemoryDc pictureDc_;
   HGDIOBJ originalPicture_ = nullptr;
 };
 

@@ -3,8 +3,6 @@
 
 #include <atomic>
 
-#include "app/creation_sequence_win.h"
-#include "app/main_window_win.h"
 #include "view/gdi_replay_win.h"
 #include "view/launcher_paint.h"
 #include "view/launcher_view_win.h"
@@ -14,23 +12,21 @@ namespace {
 std::atomic<std::uint64_t> g_paints{0};
 }  // namespace
 
-void PaintLauncherOn(const LauncherSurface& surface, int highlight) {
-  if (!surface.canvas || !surface.backBuffer) return;
-  const view::DisplayList picture = view::BuildLauncherPaint(CurrentViewState(surface.canvas, highlight));
-  ReplayDisplayList(surface.backBuffer, picture);
-  if (HDC dc = GetDC(surface.canvas)) {
-    BitBlt(dc, 0, 0, picture.width, picture.height, surface.backBuffer, 0, 0, SRCCOPY);
-    ReleaseDC(surface.canvas, dc);
-  }
+void PaintLauncherOn(const LauncherWindow& window, int highlight) {
+  HDC back = window.backBuffer.Dc();
+  if (!window.canvas || !back) return;
+  const view::DisplayList picture = view::BuildLauncherPaint(CurrentViewState(window, highlight));
+  ReplayDisplayList(back, picture);
+  WindowDc canvas(window.canvas);
+  if (canvas) BitBlt(canvas.Get(), 0, 0, picture.width, picture.height, back, 0, 0, SRCCOPY);
 }
 
-void PaintLauncher(int highlight) {
+void PaintLauncher(LauncherWindow& window, int highlight) {
   g_paints.fetch_add(1);
-  HWND canvas = CanvasHandle();
-  if (!canvas) return;
+  if (!window.canvas) return;
   // The back buffer follows the canvas's size.
-  CreateCanvasBuffers();
-  PaintLauncherOn({canvas, BackBuffer()}, highlight);
+  window.FitSurfaces();
+  PaintLauncherOn(window, highlight);
 }
 
 std::uint64_t LauncherPaintCount() { return g_paints.load(); }

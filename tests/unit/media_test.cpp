@@ -1,6 +1,7 @@
 // tests/unit/media_test.cpp
-// The bundled media: their file layouts and exact sizes, read here by hand, and the verdict of
-// tools we did not write (sox, timidity, icotool, ImageMagick) on the same bytes.
+// The bundled media: their file layouts and sizes, read here by hand, and the verdict of tools
+// we did not write (sox, icotool, ImageMagick) on the same bytes. The tunes as timidity plays
+// them are checked in tune_render_test.cpp.
 #include "resources/media.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,15 @@
 #include <vector>
 
 #include "media_set.h"
+#include "media_test_support.h"
 #include "ms_adpcm.h"
 #include "smf.h"
 #include "sounds.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using media::FileBytes;
+using namespace media_test;
 
 std::uint32_t U16(FileBytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
 std::uint32_t U32(FileBytes b, std::size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
@@ -335,15 +337,6 @@ MidiSummary CheckMidi(FileBytes mid) {
   return m;
 }
 
-struct TuneLayout {
-  int format, tracks, division;
-  double seconds;
-};
-// Format, track count, ticks per quarter note and about how long each ring tune plays.
-constexpr TuneLayout kTuneLayouts[7] = {{1, 2, 120, 3},   {0, 1, 240, 5},   {1, 2, 120, 14},
-                                        {1, 7, 96, 4},    {1, 5, 480, 2.5}, {1, 7, 48, 2.5},
-                                        {1, 12, 120, 7}};
-
 TEST(MediaTunes, SevenStandardMidiFilesOfTheTableLayouts) {
   for (int n = 1; n <= media::kTuneCount; ++n) {
     SCOPED_TRACE("tune " + std::to_string(n));
@@ -352,7 +345,8 @@ TEST(MediaTunes, SevenStandardMidiFilesOfTheTableLayouts) {
     EXPECT_EQ(m.format, want.format);
     EXPECT_EQ(m.tracks, want.tracks);
     EXPECT_EQ(m.division, want.division);
-    EXPECT_NEAR(m.seconds, want.seconds, want.seconds * 0.25);
+    EXPECT_NEAR(m.seconds, want.seconds, want.seconds * 0.1);
+    EXPECT_NEAR(double(media::Tune(n).size()), double(want.bytes), want.bytes * 0.1);
     EXPECT_GE(m.notes, 8) << "a melody, not a beep";
   }
   EXPECT_TRUE(media::Tune(0).empty());
@@ -426,51 +420,6 @@ TEST(MediaBuild, EmbeddedBytesAreWhatTheGeneratorMakesNow) {
 
 // ---- tools we did not write ------------------------------------------------------------
 
-bool HaveTool(const std::string& name) {
-  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-class MediaTools : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tovenk-media-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(const std::string& name, FileBytes bytes) {
-    const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
-    return p.string();
-  }
-  // Runs a shell command with its output captured; the exit status, or -1.
-  int Run(const std::string& command, std::string* output = nullptr) {
-    const std::string out = (dir_ / "tool-output.txt").string();
-    const int status = std::system((command + " >'" + out + "' 2>&1").c_str());
-    if (output) {
-      std::ifstream in(out, std::ios::binary);
-      output->assign(std::istreambuf_iterator<char>(in), {});
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  static std::string Q(const std::string& path) { return "'" + path + "'"; }
-  // A number that follows `label` in a tool's report, such as "RMS     amplitude:".
-  static std::optional<double> NumberAfter(const std::string& text, const std::string& label) {
-    const std::size_t at = text.find(label);
-    if (at == std::string::npos) return std::nullopt;
-    std::istringstream in(text.substr(at + label.size()));
-    double v;
-    if (in >> v) return v;
-    return std::nullopt;
-  }
-
-  fs::path dir_;
-};
-
 TEST_F(MediaTools, SoxDecodesBothSounds) {
   if (!HaveTool("sox")) GTEST_SKIP() << "sox is not installed";
   for (const SoundCase& s : Sounds()) {
@@ -495,41 +444,6 @@ TEST_F(MediaTools, SoxDecodesBothSounds) {
                                              (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
     EXPECT_EQ(decoded.size(), s.source.size());
     EXPECT_GT(SnrDb(s.source, decoded), 20.0);
-  }
-}
-
-// A General MIDI sound font for timidity, when one is installed.
-std::optional<std::string> SoundFont() {
-  for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3"})
-    if (fs::exists(p)) return std::string(p);
-  return std::nullopt;
-}
-
-TEST_F(MediaTools, TimidityRendersEveryTune) {
-  if (!HaveTool("timidity") || !HaveTool("sox")) GTEST_SKIP() << "timidity or sox is not installed";
-  const std::optional<std::string> font = SoundFont();
-  const std::string cfg = (dir_ / "timidity.cfg").string();
-  std::ofstream(cfg) << (font ? "soundfont " + *font + "\n" : std::string("\n"));
-  if (!font) std::cout << "[ note ] no General MIDI sound font: rendered tunes are silent, loudness not checked\n";
-  for (int n = 1; n <= media::kTuneCount; ++n) {
-    SCOPED_TRACE("tune " + std::to_string(n));
-    const std::string mid = Write("tune" + std::to_string(n) + ".mid", media::Tune(n));
-    const std::string out = (dir_ / ("tune" + std::to_string(n) + ".wav")).string();
-    std::string log;
-    ASSERT_EQ(Run("timidity -c " + Q(cfg) + " -Ow -o " + Q(out) + " " + Q(mid), &log), 0) << log;
-    std::string duration;
-    ASSERT_EQ(Run("sox --i -D " + Q(out), &duration), 0) << duration;
-    const double seconds = std::stod(duration);
-    const double written = kTuneLayouts[n - 1].seconds;
-    // The rendering runs the whole score plus the instruments' release.
-    EXPECT_GT(seconds, written * 0.75);
-    EXPECT_LT(seconds, written * 1.25 + 10);
-    if (font) {
-      std::string stat;
-      ASSERT_EQ(Run("sox " + Q(out) + " -n stat", &stat), 0) << stat;
-      EXPECT_GT(NumberAfter(stat, "RMS     amplitude:").value_or(0), 0.005) << stat;
-    }
   }
 }
 

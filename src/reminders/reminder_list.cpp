@@ -1,0 +1,119 @@
+// src/reminders/reminder_list.cpp
+#include "reminders/reminder_list.h"
+
+#include <algorithm>
+
+#include "platform/file_io.h"
+#include "reminders/reminder_texts.h"
+
+namespace {
+
+// Calls `each` with every piece of `text` between occurrences of `separator` (found at
+// character boundaries), dropping an empty remainder after the last one. No copies are made,
+// so a file of millions of separators costs no more than its own size.
+template <typename Each>
+void ForEachPiece(std::string_view text, std::string_view separator, Each each) {
+  const size_t n = text.size(), width = separator.size();
+  size_t pieceStart = 0;
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == static_cast<unsigned char>(separator[0]) && n - i >= width &&
+        text.compare(i, width, separator) == 0) {
+      each(text.substr(pieceStart, i - pieceStart));
+      i += width;
+      pieceStart = i;
+    } else {
+      i += gbk::IsLeadByte(c) && i + 1 < n ? 2 : 1;
+    }
+  }
+  if (pieceStart < text.size()) each(text.substr(pieceStart));
+}
+
+bool HasWholeCharacters(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!gbk::IsLeadByte(static_cast<unsigned char>(text[i]))) continue;
+    // A trail byte is 0x40 or above; anything else would join the lead byte to what follows.
+    if (i + 1 == text.size() || static_cast<unsigned char>(text[i + 1]) < 0x40) return false;
+    ++i;
+  }
+  return true;
+}
+
+}  // namespace
+
+ReminderList& Reminders() {
+  static ReminderList list;
+  return list;
+}
+
+std::string ReminderFileText(const std::vector<ReminderRecord>& records) {
+  using namespace reminder_text;
+  std::string text;
+  for (const ReminderRecord& r : records) {
+    text += r.timePattern;
+    text += kFieldSeparator;
+    text += r.weekdays;
+    text += kFieldSeparator;
+    text += r.content;
+    text += kFieldSeparator;
+    text += kRecordSeparator;
+  }
+  return text;
+}
+
+std::vector<ReminderRecord> ParseReminderFile(std::string_view text) {
+  std::vector<ReminderRecord> records;
+  size_t pieces = 0;
+  ForEachPiece(text, reminder_text::kRecordSeparator, [&](std::string_view) { ++pieces; });
+  records.reserve(pieces);
+  ForEachPiece(text, reminder_text::kRecordSeparator, [&](std::string_view piece) {
+    std::string_view fields[3];
+    size_t count = 0;
+    ForEachPiece(piece, reminder_text::kFieldSeparator, [&](std::string_view field) {
+      if (count < 3) fields[count] = field;
+      ++count;
+    });
+    if (count >= 3) records.push_back({GbkText(fields[0]), GbkText(fields[1]), GbkText(fields[2])});
+  });
+  return records;
+}
+
+void LoadReminders(ReminderList& list) {
+  std::optional<std::string> text = file_io::ReadWholeFile(list.filePath);
+  list.fileUnreadable = !text && file_io::FileExists(list.filePath);
+  list.records = text ? ParseReminderFile(*text) : std::vector<ReminderRecord>{};
+}
+
+bool SaveReminders(const ReminderList& list) {
+  if (list.fileUnreadable) return false;
+  return file_io::WriteWholeFile(list.filePath, ReminderFileText(list.records));
+}
+
+void AppendReminder(ReminderList& list, const GbkText& timePattern, const GbkText& weekdays, const GbkText& content) {
+  list.records.push_back({timePattern, weekdays, content});
+}
+
+void RemoveReminderAt(ReminderList& list, size_t position) {
+  if (position < 1 || position > list.records.size()) return;
+  list.records.erase(list.records.begin() + static_cast<std::ptrdiff_t>(position - 1));
+}
+
+size_t RemoveExpired(ReminderList& list, const ClockTime& now) {
+  std::vector<size_t> expired;
+  for (size_t i = 0; i < list.records.size(); ++i)
+    if (IsExpired(list.records[i], now)) expired.push_back(i + 1);
+  // Highest first, so each removal leaves the positions still to remove where they were.
+  std::sort(expired.rbegin(), expired.rend());
+  for (size_t position : expired) RemoveReminderAt(list, position);
+  return expired.size();
+}
+
+bool MayStoreInReminderFile(std::string_view text) {
+  if (!HasWholeCharacters(text)) return false;
+  // Beside a stored text stand separators that start or end with "#": a text that would make
+  // a separator with that "#" is refused as well as one that holds a separator.
+  const std::string framed = "#" + std::string(text) + "#";
+  return framed.find(reminder_text::kFieldSeparator) == std::string::npos &&
+         framed.find(reminder_text::kRecordSeparator) == std::string::npos;
+}
