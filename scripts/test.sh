@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test layer: native unit tests (plain and under ASan/UBSan), the
-# 32-bit product's build checks, then the Wine integration tests and the end-to-end scenarios on a
-# virtual display against the 32-bit product (build/win32), and one start-up scenario against the
-# 64-bit twin. On a machine that cannot run 32-bit programs (scripts/wine-target says why) the Wine
+# fuzz targets once over their seeds, the 32-bit product's build checks, then the Wine integration
+# tests and the end-to-end scenarios on a virtual display against the 32-bit product (build/win32),
+# and the start-up and paint scenarios against the 64-bit twin. On a machine that cannot run 32-bit programs (scripts/wine-target says why) the Wine
 # layer runs against the twin instead, and the log says so at the start and at the end.
 # Prints the time of every layer; exits non-zero when any layer fails. No test is run twice.
 set -euo pipefail
@@ -55,6 +55,16 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
 bash scripts/check-exe.sh build/win32/Tovenk.exe pei-i386
 
+# Where the 64-bit twin still earns its time. Users get only the 32-bit program, so where 32-bit
+# programs run every Wine test and scenario runs against it, and the twin costs just its program,
+# keeper and probe (a few compiles) plus two scenarios (start-up, paint: about a minute). That
+# minute keeps the source honest for 64 bits (pointer-sized handles in window longs and messages,
+# 64-bit structure layouts): a fault there shows as a twin that does not start or paint, and the
+# full suite is not run twice to find it. The twin's own Wine tests are not built then: they would
+# repeat the product's. Where the kernel refuses 32-bit programs (this sandbox, some containers) the
+# twin is the only thing Wine can run, so it is built whole and the whole Wine layer runs against it,
+# with a notice; the 32-bit build is still compiled with its tests, which catches the 32-bit width
+# faults the compiler can see (a callback without CALLBACK, a structure size checked in a test).
 step "build win64 (the 64-bit twin$([ "$target" = win32 ] && echo ", program and probe only" || echo " and its Wine tests"))"
 cmake --preset win64 >/dev/null
 if [ "$target" = win32 ]; then

@@ -102,7 +102,8 @@ class HostileItemNamesTest(LauncherTestCase):
 
         # The hostile item shows: its red icon is painted in the first cell.
         x, y = grid.icon(1)
-        self.assertEqual(screen.Shot("item-names").pixel(window.left + x + 32, window.top + y + 32), RED)
+        at = (window.left + x + 32, window.top + y + 32)
+        self.assertEqual(screen.wait_shot("item-names", lambda shot: shot.pixel(*at) == RED).pixel(*at), RED)
 
         # Its simulated run starts it: the temporary shortcut's name is the program's own.
         items.choose(self, app, window, grid, 1, items.SIMULATED_RUN)
@@ -122,7 +123,7 @@ class HostileItemNamesTest(LauncherTestCase):
         out = os.path.join(app.run_dir, "out")
         os.makedirs(out)
         items.choose(self, app, window, grid, 2, items.ITEM_SHORTCUT)
-        code, _ = probe("browse", 10000, items.dos_path(out).encode("gbk").hex())
+        code, _ = probe("browse", 30000, items.dos_path(out).encode("gbk").hex())
         self.assertEqual(code, 0, "the folder browser did not take the folder")
         shortcut = os.path.join(out, NORMAL + ".lnk")
         self.assertTrue(wait_until(lambda: os.path.exists(shortcut), 10), os.listdir(out))

@@ -11,7 +11,8 @@ import unittest
 
 import e2e_screen as screen
 from e2e_view_data import Grid, add_category, write_view_settings
-from tovenk_e2e import IDOK, IDYES, MAIN_CLASS, WM_CLOSE, LauncherTestCase, probe, unhex, wait_until
+from tovenk_e2e import (IDOK, IDYES, MAIN_CLASS, WM_CLOSE, FileWatch, LauncherTestCase, probe, quiet, unhex,
+                        wait_until)
 
 WINDOW = "窗口数据"
 EXIT_PROGRAM = 1049  # the tray menu's "退出程序"
@@ -28,36 +29,6 @@ def message_boxes():
 def thread_count():
     code, fields = probe("threads", MAIN_CLASS)
     return int(fields[0]) if code == 0 else None
-
-
-class FileWatch:
-    """Polls a file every 10 ms and keeps the moments at which its identity changed."""
-
-    def __init__(self, path):
-        self.path, self.changes, self._stop = path, [], threading.Event()
-        self._last = self._identity()
-        self._thread = threading.Thread(target=self._run, daemon=True)
-        self._thread.start()
-
-    def _identity(self):
-        try:
-            st = os.stat(self.path)
-            return st.st_ino, st.st_mtime_ns, st.st_size
-        except OSError:
-            return None
-
-    def _run(self):
-        while not self._stop.is_set():
-            now = self._identity()
-            if now != self._last:
-                self.changes.append(time.monotonic())
-                self._last = now
-            time.sleep(0.01)
-
-    def stop(self):
-        self._stop.set()
-        self._thread.join()
-        return self.changes
 
 
 class LifecycleTest(LauncherTestCase):
@@ -101,17 +72,20 @@ class LifecycleTest(LauncherTestCase):
         for way in (close_request, close_button, exit_command, close_request_under_the_question):
             with self.subTest(way=way.__name__):
                 app, w = self.start()
-                os.remove(app.settings_path)
-                way(app, w)
-                self.assert_left_with_the_geometry(app)
-                app.cleanup()
+                # Gone before the next way starts, failed or not: the next would find its window.
+                try:
+                    os.remove(app.settings_path)
+                    way(app, w)
+                    self.assert_left_with_the_geometry(app)
+                finally:
+                    app.cleanup()
 
     def open_gone_items(self, app, w, count):
         """Double-clicks the first `count` items, whose files are gone; their boxes, by item name."""
         grid = Grid(CATEGORIES)
         ix, iy = grid.icon(1)
-        self.assertTrue(wait_until(lambda: screen.Shot("lifecycle-items").pixel(w.left + ix + 5, w.top + iy + 5)
-                                   == (0, 200, 0), 5), "the items did not show")
+        shown = lambda shot: shot.pixel(w.left + ix + 5, w.top + iy + 5) == (0, 200, 0)
+        self.assertTrue(shown(screen.wait_shot("lifecycle-items", shown)), "the items did not show")
         for j in range(1, count + 1):
             x, y = grid.item_centre(j)
             screen.click(w.left + x, w.top + y)
@@ -143,6 +117,7 @@ class LifecycleTest(LauncherTestCase):
 
     def test_a_five_second_drag_starts_no_thread_and_writes_the_geometry_once_after_it(self):
         app, w = self.start()
+        self.assertTrue(quiet(app.settings_path, 1.5, 20), "the settings file keeps changing after start")
         before = thread_count()
         self.assertIsNotNone(before)
         watch = FileWatch(app.settings_path)
@@ -170,7 +145,7 @@ class LifecycleTest(LauncherTestCase):
 
         # One write, a second after the last move; then nothing more.
         self.assertTrue(wait_until(lambda: [t for t in watch.changes if t > started], 5), "no write after the drag")
-        time.sleep(1.5)
+        time.sleep(1.5)  # a second write would come a second after the first
         writes = [round(t - last_move, 2) for t in watch.stop() if t > started]
         after = thread_count()
         self.assertGreaterEqual(len(samples), 3, "too few looks at the threads during the drag")

@@ -2,13 +2,12 @@
 pointer is away and coming back when it nears, the geometry written once after a burst of moves,
 and odd stored sizes and display values that must neither crash nor hang the program."""
 import os
-import threading
 import time
 import unittest
 
 import e2e_screen as screen
 from e2e_view_data import add_category, write_view_settings
-from tovenk_e2e import MAIN_CLASS, LauncherTestCase, probe, wait_until
+from tovenk_e2e import MAIN_CLASS, FileWatch, LauncherTestCase, probe, quiet, wait_until
 
 SCREEN_WIDTH = 1280
 WINDOW = "窗口数据"
@@ -23,54 +22,8 @@ def topmost():
     return probe("topmost", MAIN_CLASS)[1] == ["1"]
 
 
-def identity(path):
-    """What changes when a file is rewritten (a rewrite moves a new file into place)."""
-    try:
-        st = os.stat(path)
-        return st.st_ino, st.st_mtime_ns, st.st_size
-    except OSError:
-        return None
-
-
-class FileWatch:
-    """Polls a file every 10 ms and keeps the moments at which its identity changed."""
-
-    def __init__(self, path):
-        self.path, self.changes, self._stop = path, [], threading.Event()
-        self._last = identity(path)
-        self._thread = threading.Thread(target=self._run, daemon=True)
-        self._thread.start()
-
-    def _run(self):
-        while not self._stop.is_set():
-            now = identity(self.path)
-            if now != self._last:
-                self.changes.append(time.monotonic())
-                self._last = now
-            time.sleep(0.01)
-
-    def stop(self):
-        self._stop.set()
-        self._thread.join()
-        return self.changes
-
-
 def stored_left(app):
     return app.settings().get(WINDOW, {}).get("左边")
-
-
-def quiet(path, still, timeout):
-    """True once the file has not changed for `still` seconds (within `timeout`)."""
-    end = time.monotonic() + timeout
-    last, since = identity(path), time.monotonic()
-    while time.monotonic() < end:
-        time.sleep(0.05)
-        now = identity(path)
-        if now != last:
-            last, since = now, time.monotonic()
-        elif time.monotonic() - since >= still:
-            return True
-    return False
 
 
 class ViewPlacementTest(LauncherTestCase):
@@ -174,7 +127,7 @@ class ViewPlacementTest(LauncherTestCase):
         screen.move_pointer(w.left + 60, w.top + 100)
         screen.click(w.left + 60, w.top + 100)
         screen.move_pointer(w.left + 100, w.top + 12)
-        time.sleep(0.5)
+        self.assertTrue(app.answers(), "the program hangs or ended")
         self.assertIsNone(app.process.poll(), "the program ended")
         self.assertIsNotNone(app.window(), "the window is gone")
 

@@ -9,6 +9,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -84,6 +85,52 @@ def wait_until(predicate, timeout, step=0.1):
         time.sleep(step)
 
 
+def identity(path):
+    """What changes when a file is rewritten (a rewrite moves a new file into place)."""
+    try:
+        st = os.stat(path)
+        return st.st_ino, st.st_mtime_ns, st.st_size
+    except OSError:
+        return None
+
+
+class FileWatch:
+    """Polls a file every 10 ms and keeps the moments at which its identity changed."""
+
+    def __init__(self, path):
+        self.path, self.changes, self._stop = path, [], threading.Event()
+        self._last = identity(path)
+        self._thread = threading.Thread(target=self._run, daemon=True)
+        self._thread.start()
+
+    def _run(self):
+        while not self._stop.is_set():
+            now = identity(self.path)
+            if now != self._last:
+                self.changes.append(time.monotonic())
+                self._last = now
+            time.sleep(0.01)
+
+    def stop(self):
+        self._stop.set()
+        self._thread.join()
+        return self.changes
+
+
+def quiet(path, still, timeout):
+    """True once the file has not changed for `still` seconds (within `timeout`)."""
+    end = time.monotonic() + timeout
+    last, since = identity(path), time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.05)
+        now = identity(path)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= still:
+            return True
+    return False
+
+
 class Window:
     def __init__(self, fields):
         self.hwnd = fields[0]
@@ -149,6 +196,11 @@ class Launcher:
         code, fields = probe("window", MAIN_CLASS)
         if code == 0:
             probe("post", fields[0], WM_COMMAND, command_id, 0)
+
+    def answers(self, wait=10.0):
+        """True once the main window's thread has handled a message sent now: everything it was
+        doing before (a box that returned, a press) is done, and it still runs its loop."""
+        return probe("answers", MAIN_CLASS, int(wait * 1000))[0] == 0
 
     def wait_exit(self, timeout=10.0):
         try:

@@ -18,6 +18,8 @@
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
 //   winprobe threads CLASS              -> how many threads the process of that window has now
+//   winprobe answers CLASS [WAIT_MS]    -> exit code 0 once that window's thread has answered a
+//                                          message sent now (WM_NULL), 1 when it did not in time
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -240,6 +242,12 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (verb == "answers" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    DWORD_PTR result = 0;
+    UINT wait = argc >= 4 ? static_cast<UINT>(atoi(argv[3])) : 10000;
+    return window && SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, wait, &result) ? 0 : 1;
+  }
   if (verb == "topmost" && argc >= 3) {
     HWND window = FindWindowA(argv[2], nullptr);
     if (!window) return 1;
@@ -292,20 +300,22 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (verb == "browse" && argc >= 4) {
+    const DWORD wait = static_cast<DWORD>(atoi(argv[2]));
+    const DWORD start = GetTickCount();
     HWND browser = nullptr;
-    if (Wait(atoi(argv[2]), FindBrowser, nullptr, &browser)) return 1;
+    if (Wait(wait, FindBrowser, nullptr, &browser)) return 1;
     RemoteBrowser remote(browser);
     if (!remote.Ready()) return 1;
     const std::string path = Unhex(argv[3]);
     const std::string name = path.substr(path.find_last_of('\\') + 1);
     // The browser fills its tree after it shows, and a selection made before that is lost:
-    // select until the tree shows it.
+    // select until the tree shows it, within the same wait (a busy machine fills it late).
     bool chosen = false;
-    for (int i = 0; i < 50 && !chosen; ++i) {
+    do {
       remote.Select(path);
       Sleep(100);
       chosen = remote.SelectedText() == name;
-    }
+    } while (!chosen && IsWindow(browser) && GetTickCount() - start < wait);
     if (!chosen) return 1;
     return PostMessageA(GetDlgItem(browser, IDOK), BM_CLICK, 0, 0) ? 0 : 1;
   }
