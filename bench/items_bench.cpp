@@ -2,14 +2,15 @@
 // Speed of the item store and the icon intake.
 //  warm: ReloadItems of a 1,000-item category whose icons are all cached (PNG, ICO and BMP cache
 //        files in the data folder): milliseconds per item for the first load of the category and
-//        for the reloads after it, and how often a reload parsed the category file.
+//        for the reloads after it, and how often a reload parsed the category file; then what
+//        each step of the GDI+ path to a picture costs, by kind of cache file.
 //  cold: AddItemFromPath of 200 program items whose icons come from the system's own programs
 //        and libraries: the programs of the system folder (their first icon group, or the
 //        application icon of shell32.dll when they have none) and shortcuts to a program whose
 //        icon location names an icon of a system library. Each round starts from an empty data
 //        folder. Then the item loader's own rebuild of every icon, after the cache files are gone.
-// The window side of the store (painting, caption, sound, focus) is left out; the pictures are
-// the program's own (GDI+). Phase timings follow the figures, to show where the time goes.
+// The window side of the store (painting, caption, sound, focus) is left out, and with it the
+// pictures (pictures_bench measures those). Phase timings follow the figures.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -137,13 +138,6 @@ void ConnectStore() {
   seams.gridValues = [] { return g_grid; };
   seams.setColumnCount = [](int32_t columns) { g_grid.columns = columns; };
   seams.soundsOff = [] { return true; };
-  seams.loadItemPicture = [](const std::string& cacheFile, int32_t size) {
-    return Timed("LoadItemPicture",
-                 [&] { return reinterpret_cast<ItemPictureHandle>(LoadItemPicture(cacheFile, size)); });
-  };
-  seams.releaseItemPicture = [](ItemPictureHandle picture) {
-    if (picture) DeleteObject(reinterpret_cast<HBITMAP>(picture));
-  };
   seams.writeShortcut = [](const ShortcutRequest& request) {
     return Timed("write the temporary shortcut", [&] { return WriteShortcutRequest(request); });
   };
@@ -280,8 +274,6 @@ bool RunWarm(const std::string& scratch) {
   if (!OpenCategoryFile(kWarmCategory)) return false;
   const double openMs = MsSince(start);
   const uint64_t openParses = IniDocument::ParseCount() - parses;
-  size_t withPicture = 0;
-  for (const ItemRecord& item : GetItemTable()) withPicture += item.picture != 0;
   const size_t shown = GetItemTable().size();
 
   std::vector<double> reloads;
@@ -301,7 +293,7 @@ bool RunWarm(const std::string& scratch) {
   std::printf("  %-46s %9.1f %10.3f %14.1f\n", "reload again, median of 5", Median(reloads),
               Median(reloads) / kWarmItems, parsesPerReload);
   std::printf("  (the open also parses the settings file, writing \"last opened\")\n");
-  std::printf("  items shown %zu, with a picture %zu\n", shown, withPicture);
+  std::printf("  items shown %zu (pictures are made by the view: pictures_bench)\n", shown);
 
   // Where an open's time goes: the category opened afresh after another one.
   file_io::WriteWholeFile(CurrentAppDirs().dataDir + "other.ini", "");
@@ -317,7 +309,7 @@ bool RunWarm(const std::string& scratch) {
   std::printf("  LoadItemPicture by kind of cache file, ms per file (100 files each):\n");
   std::printf("    %-6s %14s %18s %16s %9s\n", "", "GDI+ load", "thumbnail+bitmap", "white, picture", "total");
   for (const char* extension : kCacheExtensions) PrintPictureSteps(extension);
-  return shown == size_t(kWarmItems) && withPicture == shown;
+  return shown == size_t(kWarmItems);
 }
 
 // --- Cold: the intake ------------------------------------------------------------------------

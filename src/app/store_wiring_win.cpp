@@ -8,7 +8,6 @@
 #include "app/menus_win.h"
 #include "app/running_settings.h"
 #include "commands/shortcut_writer.h"
-#include "icons/icon_picture_win.h"
 #include "icons/item_intake.h"
 #include "resources/media.h"
 #include "store/store_seams.h"
@@ -50,12 +49,6 @@ void ConnectStoreToProgram() {
     PlaySoundA(reinterpret_cast<LPCSTR>(media::LoadSound().data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
   };
   seams.focusCanvas = [] { SetFocus(CanvasHandle()); };
-  seams.loadItemPicture = [](const std::string& cacheFile, int32_t size) {
-    return reinterpret_cast<ItemPictureHandle>(LoadItemPicture(cacheFile, size));
-  };
-  seams.releaseItemPicture = [](ItemPictureHandle picture) {
-    if (picture) DeleteObject(reinterpret_cast<HBITMAP>(picture));
-  };
   seams.writeShortcut = WriteShortcutRequest;
   seams.addItemFromPath = RebuildItemFromShortcut;
   SetStoreSeams(std::move(seams));

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "icons/picture_cache.h"
+#include "platform/dib_win.h"
+
 namespace {
 
 // COLORREF for GDI: the stored colour may carry anything in its top byte, which GDI would read
@@ -47,10 +50,6 @@ class DrawingState {
     SelectObject(dc_, originalFont_);
     if (pen_) DeleteObject(pen_);
     if (brush_) DeleteObject(brush_);
-    if (pictureDc_) {
-      SelectObject(pictureDc_, originalPicture_);
-      DeleteDC(pictureDc_);
-    }
   }
   DrawingState(const DrawingState&) = delete;
   DrawingState& operator=(const DrawingState&) = delete;
@@ -86,19 +85,13 @@ class DrawingState {
     }
   }
 
-  // Selected into a surface of its own and copied: a DIB section's header as GetObject gives it
-  // no longer says whether its rows run top-down, so its pixels cannot be sent straight.
+  // An item picture's pixels sent straight from memory, one to one.
   void DrawPicture(int x, int y, std::uintptr_t handle) {
-    HBITMAP bitmap = reinterpret_cast<HBITMAP>(handle);
-    BITMAP info{};
-    if (GetObjectType(bitmap) != OBJ_BITMAP || !GetObjectA(bitmap, sizeof info, &info)) return;
-    if (!pictureDc_) {
-      pictureDc_ = CreateCompatibleDC(dc_);
-      if (!pictureDc_) return;
-      originalPicture_ = GetCurrentObject(pictureDc_, OBJ_BITMAP);
-    }
-    if (!SelectObject(pictureDc_, bitmap)) return;
-    BitBlt(dc_, x, y, info.bmWidth, info.bmHeight, pictureDc_, 0, 0, SRCCOPY);
+    const auto* picture = reinterpret_cast<const ItemPicture*>(handle);
+    const int size = picture ? picture->size : 0;
+    if (size < 1 || picture->pixels.size() != size_t(size) * size_t(size)) return;
+    const BITMAPINFO info = TopDownBitmapInfo(size, size, 32);
+    StretchDIBits(dc_, x, y, size, size, 0, 0, size, size, picture->pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
   }
 
  private:
@@ -112,8 +105,6 @@ class DrawingState {
   HFONT font_ = nullptr;
   const char* fontName_ = nullptr;
   bool bold_ = false;
-  HDC pictureDc_ = nullptr;
-  HGDIOBJ originalPicture_ = nullptr;
 };
 
 }  // namespace

@@ -9,5 +9,8 @@ struct LauncherSurface {
   HDC backBuffer = nullptr;  // at least that size; the picture is composed here first
 };
 
-// Composes the whole launcher in the back buffer, then copies it to the canvas in one step.
-void PaintLauncherOn(const LauncherSurface& surface, int highlight);
+// Composes the whole launcher in the back buffer, then copies it to the canvas in one step. The
+// pictures of the items in view are made first, for at most about kPictureSliceMs; true when
+// some are still to be made (they are drawn as items without a picture this time).
+inline constexpr int kPictureSliceMs = 150;
+bool PaintLauncherOn(const LauncherSurface& surface, int highlight);

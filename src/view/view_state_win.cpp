@@ -48,7 +48,8 @@ view::ViewState CurrentViewState(HWND canvas, int highlight) {
   }
   const ItemTable& items = GetItemTable();
   state.items.reserve(items.size());
-  for (const ItemRecord& item : items) state.items.push_back({item.name, BoxOf(item.cell), item.picture});
+  // Pictures are attached for a paint only, to the items in view (view/item_pictures_win.h).
+  for (const ItemRecord& item : items) state.items.push_back({item.name, BoxOf(item.cell), 0});
   state.iconSize = Running().iconSize;
   state.nameLength = Running().nameLength;
   state.hoveredButton = LauncherPointer().hoveredButton;
