@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "store/app_dirs.h"
 #include "store/app_placeholder.h"
+#include "store/cached_icons.h"
 #include "store/ini_document.h"
 #include "store/item_store.h"
 #include "store/store_texts.h"
@@ -97,6 +98,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
   const int32_t columns = grid.columns;
   const std::string& dataDir = CurrentAppDirs().dataDir;
   const int64_t count = static_cast<int64_t>(sections.size());
+  cached_icons::Refresh(dataDir);
 
   for (int64_t j = 1; j <= count; ++j) {
     const GbkText& name = sections[static_cast<size_t>(j - 1)];
@@ -105,7 +107,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     const GbkText hash = document.Read(name, store_text::kIconHashKey);
 
     const std::optional<file_io::FileStamp> cached =
-        hash.empty() ? std::nullopt : file_io::StampOf(dataDir + hash);  // a file, not a folder
+        hash.empty() ? std::nullopt : cached_icons::StampOf(dataDir, hash);  // a file, not a folder
     if (cached) {
       g_table.push_back({name, CellForSection(j, size, nameLength, columns), dataDir + hash, *cached});
       continue;

@@ -4,12 +4,20 @@
 #include <algorithm>
 
 #include "icons/item_picture_win.h"
+#include "platform/file_io.h"
+#include "store/cached_icons.h"
 #include "view/launcher_layout.h"
+
+namespace {
+uint64_t g_made = 0;
+}  // namespace
 
 PictureCache& ItemPictureCache() {
   static PictureCache cache;
   return cache;
 }
+
+uint64_t PicturesMade() { return g_made; }
 
 bool AttachPicturesInView(view::ViewState& state, const ItemTable& table, std::vector<PictureRef>& held,
                           std::chrono::steady_clock::time_point deadline) {
@@ -31,8 +39,11 @@ bool AttachPicturesInView(view::ViewState& state, const ItemTable& table, std::v
         continue;
       }
       picture = BuildItemPictureFromFile(record.iconFile, state.iconSize);
+      // Gone since the reload listed it: the next reload looks at the folder again.
+      if (!picture && !file_io::FileExists(record.iconFile)) cached_icons::Forget();
       cache.Store(key, picture);
       madeOne = true;
+      ++g_made;
     }
     if (!picture) continue;
     item.picture = reinterpret_cast<std::uintptr_t>(picture.get());

@@ -4,6 +4,7 @@
 // opening a category costs what the window shows, not what the category holds.
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "icons/picture_cache.h"
@@ -12,6 +13,8 @@
 
 // The program's picture cache, within PictureCache::kDefaultBudget.
 PictureCache& ItemPictureCache();
+// How many pictures have been made since the program started (for measurements).
+uint64_t PicturesMade();
 
 // Gives every item of `state` whose cell meets its canvas the handle of its picture (the
 // address of an ItemPicture, 0 for none); `table` is the item table the state's items were
