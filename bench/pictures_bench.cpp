@@ -295,7 +295,7 @@ int main() {
   ItemPictureCache().Clear();
   ClickLabel("R");
   const size_t before = ItemPictureCache().Entries();
-  const int bigWidth = 700, bigHeight = 720;
+  const int bigWidth = 1000, bigHeight = 900;
   const size_t newCells = CellsInView(bigWidth, bigHeight) - CellsInView(kDefaultWidth, kDefaultHeight);
   canvas.Resize(bigWidth, bigHeight);
   const uint64_t madeBefore = PicturesMade();
