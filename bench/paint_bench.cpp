@@ -62,9 +62,12 @@ bool MakeCategory(int columns) {
   return OpenCategoryFile("bench") && GetItemTable().size() == static_cast<size_t>(kItems);
 }
 
+// The benchmark's own launcher window: one popup that is frame and canvas at once.
+LauncherWindow g_window;
+
 LRESULT CALLBACK CanvasProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (HandleCanvasMessage(window, message, wParam, lParam, &result)) return result;
+  if (window == g_window.canvas && HandleCanvasMessage(g_window, message, wParam, lParam, &result)) return result;
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -77,21 +80,22 @@ HWND MakeCanvas(int width, int height) {
   HWND window = CreateWindowExA(0, "PaintBenchCanvas", "", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
   ShowWindow(window, SW_SHOWNOACTIVATE);
+  g_window.frame = g_window.canvas = window;
+  g_window.FitSurfaces();
   return window;
 }
 
-void TimePaints(const char* label, int width, int height) {
-  HWND canvas = MakeCanvas(width, height);
-  HDC screen = GetDC(canvas);
-  HDC back = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(back, bitmap);
-  ReleaseDC(canvas, screen);
+void CloseCanvas() {
+  DestroyWindow(g_window.canvas);
+  g_window.frame = g_window.canvas = nullptr;
+}
 
+void TimePaints(const char* label, int width, int height) {
+  MakeCanvas(width, height);
   std::vector<double> times;
   for (int i = 0; i < kPaints; ++i) {
     const double start = Now();
-    PaintLauncherOn({canvas, back}, i % kItems + 1);
+    PaintLauncherOn(g_window, i % kItems + 1);
     GdiFlush();
     times.push_back(Now() - start);
   }
@@ -101,10 +105,7 @@ void TimePaints(const char* label, int width, int height) {
   std::printf("paint %-28s %5dx%-5d  mean %6.2f ms  median %6.2f ms  max %6.2f ms\n", label, width, height,
               sum / times.size(), times[times.size() / 2], times.back());
 
-  SelectObject(back, old);
-  DeleteObject(bitmap);
-  DeleteDC(back);
-  DestroyWindow(canvas);
+  CloseCanvas();
 }
 
 void CountPointerPaints(int width, int height) {
@@ -133,7 +134,7 @@ void CountPointerPaints(int width, int height) {
               static_cast<unsigned long long>(gridPaints), gridTime / moves);
   std::printf("pointer along the title bar: %d moves, %llu paints (12 changes of the hovered button)\n", titleMoves,
               static_cast<unsigned long long>(titlePaints));
-  DestroyWindow(canvas);
+  CloseCanvas();
 }
 
 }  // namespace

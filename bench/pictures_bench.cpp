@@ -57,27 +57,20 @@ class Canvas {
     canvasClass.hInstance = GetModuleHandleA(nullptr);
     canvasClass.lpszClassName = "PicturesBenchCanvas";
     RegisterClassA(&canvasClass);
-    window_ = CreateWindowExA(0, "PicturesBenchCanvas", "", WS_POPUP, 0, 0, kDefaultWidth, kDefaultHeight, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
-    ShowWindow(window_, SW_SHOWNOACTIVATE);
-    Resize(kDefaultWidth, kDefaultHeight);
+    HWND canvas = CreateWindowExA(0, "PicturesBenchCanvas", "", WS_POPUP, 0, 0, kDefaultWidth, kDefaultHeight,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(canvas, SW_SHOWNOACTIVATE);
+    window_.frame = window_.canvas = canvas;
+    window_.FitSurfaces();
   }
-  ~Canvas() {
-    FreeBuffer();
-    DestroyWindow(window_);
-  }
+  ~Canvas() { DestroyWindow(window_.canvas); }
   void Resize(int width, int height) {
-    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    FreeBuffer();
-    HDC screen = GetDC(window_);
-    back_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, width, height);
-    old_ = SelectObject(back_, bitmap_);
-    ReleaseDC(window_, screen);
+    SetWindowPos(window_.canvas, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    window_.FitSurfaces();
   }
   // One paint; true when pictures in view are still to be made.
   bool PaintOnce() {
-    const bool pending = PaintLauncherOn({window_, back_}, -1);
+    const bool pending = PaintLauncherOn(window_, -1);
     GdiFlush();
     return pending;
   }
@@ -98,17 +91,7 @@ class Canvas {
   }
 
  private:
-  void FreeBuffer() {
-    if (!back_) return;
-    SelectObject(back_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(back_);
-    back_ = nullptr;
-  }
-  HWND window_ = nullptr;
-  HDC back_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  LauncherWindow window_;
 };
 
 Canvas* g_canvas = nullptr;

@@ -11,6 +11,7 @@ PACKAGES=(
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 libgl1 libgnutls30
   xvfb xauth x11-utils xdotool imagemagick fonts-wqy-microhei locales libx11-dev
   icoutils liblnk-utils sox timidity timgm6mb-soundfont
+  clang libclang-rt-14-dev
 )
 
 SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo

@@ -18,6 +18,9 @@ for preset in native native-asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+step "fuzz targets, once over their seeds (no fuzzing)"
+JOBS=$jobs bash scripts/fuzz.sh 0
+
 step "build win32 (the product)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"

@@ -12,7 +12,7 @@ std::map<Command, CommandHandler>& Handlers() {
 
 void SetCommandHandler(Command command, CommandHandler handler) { Handlers()[command] = handler; }
 
-void RunMenuCommand(Command command) {
+void RunMenuCommand(Command command, LauncherWindow& window) {
   auto it = Handlers().find(command);
-  if (it != Handlers().end() && it->second) it->second();
+  if (it != Handlers().end() && it->second) it->second(window);
 }

@@ -9,16 +9,17 @@
 #include "view/launcher_view_win.h"
 
 void WireMenuCommands() {
-  SetCommandHandler(Command::kExitProgram, [] { ExitProgram(); });
-  SetCommandHandler(Command::kRepairDrop, [] { InstallCanvasDrop(); });
-  SetCommandHandler(Command::kPreviewFolder, [] { RunPreviewFolderCommand(); });
-  SetCommandHandler(Command::kOpenItem, [] { RunOpenItemCommand(SelectedItemIndex()); });
-  SetCommandHandler(Command::kSimulatedRun, [] { RunSimulatedRunCommand(SelectedItemIndex()); });
-  SetCommandHandler(Command::kOpenItemLocation, [] { RunShowItemInFolderCommand(SelectedItemIndex()); });
-  SetCommandHandler(Command::kItemStartWithSystem, [] { RunItemStartWithSystemCommand(); });
-  SetCommandHandler(Command::kRenameItem, [] { RunRenameItemCommand(SelectedItemIndex()); });
-  SetCommandHandler(Command::kChangeItemArguments, [] { RunChangeItemArgumentsCommand(SelectedItemIndex()); });
-  SetCommandHandler(Command::kDeleteItem, [] { RunDeleteItemCommand(SelectedItemIndex()); });
-  SetCommandHandler(Command::kItemShortcut, [] { RunItemShortcutCommand(SelectedItemIndex()); });
-  SetCommandHandler(Command::kBatchShortcuts, [] { RunBatchShortcutsCommand(); });
+  using W = LauncherWindow;
+  SetCommandHandler(Command::kExitProgram, [](W& w) { ExitProgram(w); });
+  SetCommandHandler(Command::kRepairDrop, [](W& w) { InstallCanvasDrop(w); });
+  SetCommandHandler(Command::kPreviewFolder, [](W& w) { RunPreviewFolderCommand(w); });
+  SetCommandHandler(Command::kOpenItem, [](W& w) { RunOpenItemCommand(w, SelectedItemIndex()); });
+  SetCommandHandler(Command::kSimulatedRun, [](W& w) { RunSimulatedRunCommand(w, SelectedItemIndex()); });
+  SetCommandHandler(Command::kOpenItemLocation, [](W& w) { RunShowItemInFolderCommand(w, SelectedItemIndex()); });
+  SetCommandHandler(Command::kItemStartWithSystem, [](W& w) { RunItemStartWithSystemCommand(w); });
+  SetCommandHandler(Command::kRenameItem, [](W& w) { RunRenameItemCommand(w, SelectedItemIndex()); });
+  SetCommandHandler(Command::kChangeItemArguments, [](W& w) { RunChangeItemArgumentsCommand(w, SelectedItemIndex()); });
+  SetCommandHandler(Command::kDeleteItem, [](W& w) { RunDeleteItemCommand(w, SelectedItemIndex()); });
+  SetCommandHandler(Command::kItemShortcut, [](W& w) { RunItemShortcutCommand(w.modal, SelectedItemIndex()); });
+  SetCommandHandler(Command::kBatchShortcuts, [](W& w) { RunBatchShortcutsCommand(w.modal); });
 }

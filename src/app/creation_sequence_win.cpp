@@ -3,20 +3,21 @@
 
 #include <string>
 
+#include "app/instance_lock_win.h"
 #include "app/launcher_state_win.h"
 #include "app/main_window_win.h"
-#include "app/menus_win.h"
-#include "app/instance_lock_win.h"
-#include "app/running_settings.h"
 #include "app/store_wiring_win.h"
 #include "commands/drop_target_win.h"
 #include "desktop/hotkey_win.h"
 #include "desktop/start_with_system_win.h"
 #include "desktop/tray_icon_win.h"
+#include "platform/exception_boundary.h"
 #include "platform/file_io.h"
 #include "reminders/reminder_loop_win.h"
 #include "store/app_dirs.h"
+#include "store/running_settings.h"
 #include "store/settings_file.h"
+#include "ui/menus_win.h"
 #include "view/launcher_view_win.h"
 
 namespace {
@@ -26,10 +27,14 @@ constexpr UINT_PTR kRepaintTimer = 2;
 constexpr UINT kOneShotDelayMs = 100;
 
 // The one-shot actions that start-up schedules 100 ms ahead run on the user-interface thread.
-void CALLBACK OneShot(HWND window, UINT, UINT_PTR id, DWORD) {
-  KillTimer(window, id);
-  if (id == kFirstStartTimer) ShowDonationPanel();
-  if (id == kRepaintTimer) PaintLauncher(-1);
+void CALLBACK OneShot(HWND frame, UINT, UINT_PTR id, DWORD) {
+  KillTimer(frame, id);
+  ExceptionBoundary([&] {
+    if (id == kFirstStartTimer) ShowDonationPanel();
+    if (id == kRepaintTimer) {
+      if (LauncherWindow* window = LauncherWindowOf(frame)) PaintLauncher(*window, -1);
+    }
+  });
 }
 
 AppDirs DirsOfThisProgram() {
@@ -57,11 +62,11 @@ void RestoreGeometry(HWND window) {
   SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void LoadSettingsAtStart(const AppDirs& dirs) {
-  ConnectStoreToProgram();
+void LoadSettingsAtStart(LauncherWindow& window, const AppDirs& dirs) {
+  ConnectStoreToProgram(window);
   ApplyStoredPreferences([](std::string_view key) { return settings::Read(settings::kCategorySection, key); },
                          Running(), MenuCheckMarks());
-  SetWindowTextA(MainWindowHandle(), Running().caption.c_str());
+  SetWindowTextA(window.frame, Running().caption.c_str());
   ApplyTheme();
   ReopenLastCategoryAtStart();
   MenuCheckMarks().setChecked(Command::kStartWithSystem, IsStartWithSystemSet(dirs));
@@ -69,12 +74,8 @@ void LoadSettingsAtStart(const AppDirs& dirs) {
 
 }  // namespace
 
-int& DialogOpenFlag() {
-  static int flag = 0;
-  return flag;
-}
-
-void RunCreationSequence(HWND mainWindow) {
+void RunCreationSequence(LauncherWindow& window) {
+  HWND mainWindow = window.frame;
   // 1. The default title.
   Running().caption = kDefaultTitle;
 
@@ -96,26 +97,25 @@ void RunCreationSequence(HWND mainWindow) {
   RestoreGeometry(mainWindow);
   // 8. Global hotkey.
   InstallHotkey(mainWindow);
-  // 9. The handle is kept for window dragging: MainWindowHandle().
+  // 9. The handle is kept for window dragging: the launcher window's frame.
   // 10. Drop shadow.
   SetClassLongPtrA(mainWindow, GCL_STYLE, GetClassLongPtrA(mainWindow, GCL_STYLE) | CS_DROPSHADOW);
   // 11. BackBuffer and IconBuffer.
-  CreateCanvasBuffers();
+  window.FitSurfaces();
   // 12. Item display length.
   Running().nameLength = kDefaultNameLength;
   // 13. Stored settings, the last category and its items, start with the system.
-  LoadSettingsAtStart(dirs);
+  LoadSettingsAtStart(window, dirs);
   // 14. Tray icon.
   InstallTrayIcon();
-  // 15. Edge hiding state and the dialog flag.
+  // 15. Edge hiding state (the window's modal count starts at zero with it).
   ClearEdgeHidingState();
-  DialogOpenFlag() = 0;
   // 16. Drop target on the canvas.
-  InstallCanvasDrop();
+  InstallCanvasDrop(window);
   // 17. Reminder tick.
   StartReminderLoop();
   // 18. One repaint, 100 ms from now.
   SetTimer(mainWindow, kRepaintTimer, kOneShotDelayMs, OneShot);
   // 19. Edge watcher.
-  StartEdgeWatcher();
+  StartEdgeWatcher(window);
 }

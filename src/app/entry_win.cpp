@@ -1,6 +1,6 @@
 // src/app/entry_win.cpp
 // Program start-up: the process-wide objects, the exit clean-up, GDI+, the main window and its
-// message loop.
+// message loop; and the way out, which leaves through the loop and returns from here.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -10,7 +10,10 @@
 #include "commands/drop_registry.h"
 #include "commands/shell_automation_win.h"
 #include "desktop/tray_icon_win.h"
+#include "platform/worker_threads_win.h"
 #include "reminders/reminder_loop_win.h"
+#include "ui/launcher_window_win.h"
+#include "view/launcher_view_win.h"
 
 namespace {
 void ReleaseProcessObjects() { ReleaseShellAutomation(); }
@@ -25,17 +28,27 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ProcessDropRegistry();
   // 2. Their release when the process ends.
   atexit(ReleaseProcessObjects);
-  // 3. GDI+, once, never shut down: icon decoding relies on it.
+  // 3. GDI+, for as long as the launcher runs: icon decoding relies on it.
   Gdiplus::GdiplusStartupInput input;
   ULONG_PTR token = 0;
   Gdiplus::GdiplusStartup(&token, &input, nullptr);
-  // 4. The main window and its creation sequence.
-  if (!CreateMainWindow(instance)) return 0;
-  // 5. The message loop.
-  MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  {
+    // 4. The main window and its creation sequence.
+    LauncherWindow window;
+    if (CreateMainWindow(instance, window)) {
+      // 5. The message loop, until the main window's destruction (the exit command) posts the quit.
+      MSG msg;
+      while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+    }
+    // The tray icon is gone and the geometry saved by now. Nothing may run on after this point:
+    // the timers stop, and the workers end (their boxes are closed) before the window goes.
+    StopEdgeWatcher();
+    ReminderTimer().stop();
+    ProgramWorkers().JoinAll();
   }
+  Gdiplus::GdiplusShutdown(token);
   return 0;
 }

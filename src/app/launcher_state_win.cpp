@@ -1,7 +1,7 @@
 // src/app/launcher_state_win.cpp
 #include "app/launcher_state_win.h"
 
-#include "app/running_settings.h"
+#include "store/running_settings.h"
 #include "store/category_catalogue.h"
 
 void ReopenLastCategoryAtStart() {

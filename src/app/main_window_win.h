@@ -5,26 +5,21 @@
 #pragma once
 #include <windows.h>
 
+#include "ui/launcher_window_win.h"
+
 inline constexpr char kMainWindowClass[] = "TovenkMainWindow";
 inline constexpr char kCanvasClass[] = "TovenkCanvas";
 inline constexpr int kFormWidth = 265;   // the form's size before any stored geometry
 inline constexpr int kFormHeight = 337;
 
-// Registers the classes, creates the window, runs the creation sequence and shows it.
-// Returns the window, or nullptr when it could not be made.
-HWND CreateMainWindow(HINSTANCE instance);
+// Registers the classes, creates the main window and its canvas into `window` (which both
+// windows' procedures use from then on, so it must outlive them), runs the creation sequence and
+// shows it. False when the windows could not be made.
+bool CreateMainWindow(HINSTANCE instance, LauncherWindow& window);
 
-HWND MainWindowHandle();
-HWND CanvasHandle();
+// The launcher window that CreateMainWindow made `frame` for (nullptr for another window).
+LauncherWindow* LauncherWindowOf(HWND frame);
 
-// The drawing surfaces of the canvas's size: the launcher is composed in BackBuffer and copied
-// to the canvas in one go; the item loader composes icons in IconBuffer.
-HDC BackBuffer();
-HDC IconBuffer();
-
-// Writes left, top, width and height to section "窗口数据".
-void SaveGeometry();
-
-// Removes the tray icon, destroys the window (which saves the geometry) and ends the process
-// with exit code 0.
-[[noreturn]] void ExitProgram();
+// The exit command: removes the tray icon, lets pending messages run and destroys the main
+// window, whose destruction saves the geometry and ends the message loop (exit code 0).
+void ExitProgram(LauncherWindow& window);

@@ -43,9 +43,8 @@ int32_t DropIntake::TakeFile(DropIntakeSystem& system, int32_t count, int32_t po
 
   bool conflict = false;
   auto refuse = [&] {
-    system.SetDialogFlag(1);
+    ModalScope open(system.ModalBoxes());
     system.ShowMessage(fileName + drop_text::kNameConflict);
-    system.SetDialogFlag(0);
     conflict = true;
   };
   for (const GbkText& name : system.ItemNames())
@@ -56,9 +55,8 @@ int32_t DropIntake::TakeFile(DropIntakeSystem& system, int32_t count, int32_t po
 
   if (!conflict) {
     claimedThisDrop_.insert(claimedThisDrop_.end(), claimed.begin(), claimed.end());
-    system.SetDialogFlag(1);
+    ModalScope open(system.ModalBoxes());
     system.AddItemFromPath(path);
-    system.SetDialogFlag(0);
   }
 
   if (position == count) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/modal_scope.h"
 #include "store/gbk_text.h"
 
 namespace drop_text {
@@ -19,8 +20,9 @@ class DropIntakeSystem {
   virtual ~DropIntakeSystem() = default;
   // The ItemTable's names, in grid order.
   virtual std::vector<GbkText> ItemNames() = 0;
-  // DialogOpenFlag: 1 while a box or the intake of a file is under way.
-  virtual void SetDialogFlag(int value) = 0;
+  // The launcher's marked modal boxes: marked open while a box or the intake of a file is
+  // under way.
+  virtual ModalCounter& ModalBoxes() = 0;
   // The program's message box ("信息：", one OK button).
   virtual void ShowMessage(const GbkText& text) = 0;
   virtual void AddItemFromPath(const GbkText& path) = 0;

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/creation_sequence_win.h"
-#include "app/main_window_win.h"
 #include "commands/drop_intake.h"
 #include "icons/item_intake.h"
+#include "platform/exception_boundary.h"
 #include "platform/message_box.h"
 #include "store/item_store.h"
 
@@ -35,18 +34,46 @@ std::vector<GbkText> DroppedPaths(HDROP drop) {
   return paths;
 }
 
+// The launcher window whose canvas InstallCanvasDrop hooked last: the launcher's callback has no
+// other way to learn it.
+LauncherWindow* g_dropWindow = nullptr;
+
 class ProgramDropIntake : public DropIntakeSystem {
  public:
+  explicit ProgramDropIntake(ModalCounter& modal) : modal_(modal) {}
   std::vector<GbkText> ItemNames() override {
     std::vector<GbkText> names;
     for (const ItemRecord& item : GetItemTable()) names.push_back(item.name);
     return names;
   }
-  void SetDialogFlag(int value) override { DialogOpenFlag() = value; }
+  ModalCounter& ModalBoxes() override { return modal_; }
   void ShowMessage(const GbkText& text) override { ::ShowMessage(text); }
   void AddItemFromPath(const GbkText& path) override { ::AddItemFromPath(path); }
   void ReloadItems() override { ::ReloadItems(); }
+
+ private:
+  ModalCounter& modal_;
 };
+
+LRESULT HandleHookedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A copy: a callback may show boxes, and whatever runs meanwhile may change the registry.
+  const std::optional<DropRegistration> registration = ProcessDropRegistry().Lookup(Key(window));
+  if (!registration) return 1;
+  if (message != WM_DROPFILES) {
+    const LRESULT result =
+        CallWindowProcA(reinterpret_cast<WNDPROC>(registration->savedWindowProc), window, message, wParam, lParam);
+    // A destroyed window's handle may come back for a new window, which must not look hooked.
+    if (message == WM_NCDESTROY) ProcessDropRegistry().Remove(Key(window));
+    return result;
+  }
+  HDROP drop = reinterpret_cast<HDROP>(wParam);
+  const std::vector<GbkText> paths = DroppedPaths(drop);
+  // Released before the callback runs: the paths are ours now, and a callback that shows boxes
+  // must not hold the drop's memory meanwhile.
+  DragFinish(drop);
+  DeliverDroppedFiles(paths, registration->callback);
+  return 1;
+}
 
 }  // namespace
 
@@ -73,34 +100,20 @@ void DropTarget::removeDropHook(HWND window) {
 }
 
 LRESULT CALLBACK DropHookWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  // A copy: a callback may show boxes, and whatever runs meanwhile may change the registry.
-  const std::optional<DropRegistration> registration = ProcessDropRegistry().Lookup(Key(window));
-  if (!registration) return 1;
-  if (message != WM_DROPFILES) {
-    const LRESULT result =
-        CallWindowProcA(reinterpret_cast<WNDPROC>(registration->savedWindowProc), window, message, wParam, lParam);
-    // A destroyed window's handle may come back for a new window, which must not look hooked.
-    if (message == WM_NCDESTROY) ProcessDropRegistry().Remove(Key(window));
-    return result;
-  }
-  HDROP drop = reinterpret_cast<HDROP>(wParam);
-  const std::vector<GbkText> paths = DroppedPaths(drop);
-  // Released before the callback runs: the paths are ours now, and a callback that shows boxes
-  // must not hold the drop's memory meanwhile.
-  DragFinish(drop);
-  DeliverDroppedFiles(paths, registration->callback);
-  return 1;
+  return ExceptionBoundary(LRESULT{0}, [&] { return HandleHookedMessage(window, message, wParam, lParam); });
 }
 
 int32_t LauncherDropCallback(int32_t count, int32_t position, const GbkText& path, const GbkText&) {
   static DropIntake intake;
-  ProgramDropIntake system;
+  static ModalCounter unmarked;  // no launcher window hooked: a test's own drop
+  ProgramDropIntake system(g_dropWindow ? g_dropWindow->modal : unmarked);
   return intake.TakeFile(system, count, position, path);
 }
 
-void InstallCanvasDrop() {
+void InstallCanvasDrop(LauncherWindow& window) {
+  g_dropWindow = &window;
   DropTarget target;
-  target.removeDropHook(CanvasHandle());
-  target.installDropHook(CanvasHandle(), LauncherDropCallback);
+  target.removeDropHook(window.canvas);
+  target.installDropHook(window.canvas, LauncherDropCallback);
   target.release();
 }

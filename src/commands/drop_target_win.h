@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "commands/drop_registry.h"
+#include "ui/launcher_window_win.h"
 
 // Works on the process-wide DropTargetRegistry; it has no state of its own.
 class DropTarget {
@@ -25,8 +26,9 @@ class DropTarget {
 // The procedure that installDropHook puts in front of a hooked window's own.
 LRESULT CALLBACK DropHookWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The launcher's callback (DropIntake with the program's item store, intake and message box).
+// The launcher's callback (DropIntake with the program's item store, intake and message box,
+// counted in the modal boxes of the launcher window InstallCanvasDrop hooked).
 int32_t LauncherDropCallback(int32_t count, int32_t position, const GbkText& path, const GbkText& extension);
 
-// Removes and installs the drop hook on the canvas "画板2" (start-up and "修复拖拽异常").
-void InstallCanvasDrop();
+// Removes and installs the drop hook on the window's canvas "画板2" (start-up and "修复拖拽异常").
+void InstallCanvasDrop(LauncherWindow& window);

@@ -3,6 +3,9 @@
 
 #include <utility>
 
+// The system's browser, in folder_chooser_win.cpp (or its native stand-in).
+GbkText ShowSystemFolderChooser(std::string_view prompt);
+
 namespace {
 FolderChooserHandler& Handler() {
   static FolderChooserHandler handler;
@@ -11,4 +14,8 @@ FolderChooserHandler& Handler() {
 }  // namespace
 
 void SetFolderChooserHandler(FolderChooserHandler handler) { Handler() = std::move(handler); }
-const FolderChooserHandler& CurrentFolderChooserHandler() { return Handler(); }
+
+GbkText ChooseFolder(ModalCounter& modal, std::string_view prompt) {
+  ModalScope open(modal);
+  return Handler() ? Handler()(prompt) : ShowSystemFolderChooser(prompt);
+}

@@ -2,7 +2,4 @@
 // No folder browser in the native build: only a test's handler chooses.
 #include "commands/folder_chooser.h"
 
-GbkText ChooseFolder(std::string_view prompt) {
-  const FolderChooserHandler& handler = CurrentFolderChooserHandler();
-  return handler ? handler(prompt) : GbkText();
-}
+GbkText ShowSystemFolderChooser(std::string_view) { return {}; }

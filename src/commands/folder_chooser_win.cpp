@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/creation_sequence_win.h"
 #include "commands/folder_chooser.h"
+#include "platform/exception_boundary.h"
+#include "platform/handle_win.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ struct WindowsToDisable {
 };
 
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM context) {
-  auto* collected = reinterpret_cast<WindowsToDisable*>(context);
-  if (window != collected->owner && IsWindowEnabled(window)) collected->windows.push_back(window);
-  return TRUE;
+  return ExceptionBoundary(FALSE, [&] {
+    auto* collected = reinterpret_cast<WindowsToDisable*>(context);
+    if (window != collected->owner && IsWindowEnabled(window)) collected->windows.push_back(window);
+    return TRUE;
+  });
 }
 
 // The browser disables its owner itself; the program's other windows are disabled here, so that
@@ -32,10 +35,12 @@ std::vector<HWND> DisableOtherTopLevelWindows(HWND owner) {
   return collected.windows;
 }
 
+}  // namespace
+
 GbkText ShowSystemFolderChooser(std::string_view prompt) {
   HWND owner = GetActiveWindow();
   std::vector<HWND> disabled = DisableOtherTopLevelWindows(owner);
-  HRESULT initialised = CoInitialize(nullptr);  // the browser needs COM on this thread
+  ComInitialization com;  // the browser needs COM on this thread
   std::string title(prompt);
   char displayName[MAX_PATH] = {};
   BROWSEINFOA info{};
@@ -49,18 +54,7 @@ GbkText ShowSystemFolderChooser(std::string_view prompt) {
     if (SHGetPathFromIDListA(chosen, path)) folder = path;
     CoTaskMemFree(chosen);
   }
-  if (SUCCEEDED(initialised)) CoUninitialize();
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);
-  return folder;
-}
-
-}  // namespace
-
-GbkText ChooseFolder(std::string_view prompt) {
-  DialogOpenFlag() = 1;
-  const FolderChooserHandler& handler = CurrentFolderChooserHandler();
-  GbkText folder = handler ? handler(prompt) : ShowSystemFolderChooser(prompt);
-  DialogOpenFlag() = 0;
   return folder;
 }

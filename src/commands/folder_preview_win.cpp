@@ -4,14 +4,15 @@
 // focus loss are caught by a procedure of our own in front of the list box's.
 #include <windows.h>
 
-#include "app/main_window_win.h"
-#include "app/menus_win.h"
 #include "commands/item_commands_win.h"
+#include "platform/exception_boundary.h"
+#include "ui/menus_win.h"
 
 namespace {
 
 HWND g_list = nullptr;
 WNDPROC g_listProc = nullptr;
+LauncherWindow* g_listWindow = nullptr;  // the launcher window the list belongs to
 GbkText g_previewFolder;
 bool g_closing = false;
 
@@ -26,28 +27,30 @@ GbkText CurrentEntryText(HWND list) {
   return text;
 }
 
-void OpenChosenFile(HWND list) {
+void OpenChosenFile(LauncherWindow& window, HWND list) {
   if (g_previewFolder.empty()) return;
   const GbkText entry = CurrentEntryText(list);
   // A double click below the last entry chooses nothing: the folder itself is not opened.
   if (!entry.empty()) {
-    ProgramItemCommands system;
+    ProgramItemCommands system(window);
     system.ShellOpen(g_previewFolder + entry, {});
   }
-  ClosePreviewList();
+  ClosePreviewList(window);
   g_previewFolder.clear();
 }
 
 LRESULT CALLBACK PreviewListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = CallWindowProcA(g_listProc, list, message, wParam, lParam);
-  if (message == WM_LBUTTONDBLCLK) OpenChosenFile(list);
-  if (message == WM_KILLFOCUS) ClosePreviewList();
-  return result;
+  return ExceptionBoundary(LRESULT{0}, [&] {
+    const LRESULT result = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+    if (g_listWindow && message == WM_LBUTTONDBLCLK) OpenChosenFile(*g_listWindow, list);
+    if (g_listWindow && message == WM_KILLFOCUS) ClosePreviewList(*g_listWindow);
+    return result;
+  });
 }
 
-HWND MakePreviewList() {
+HWND MakePreviewList(LauncherWindow& window) {
   if (g_list && IsWindow(g_list)) return g_list;
-  HWND owner = MainWindowHandle();
+  HWND owner = window.frame;
   if (!owner) return nullptr;
   // Designed outside the visible part of the window; only shown where the pointer is.
   g_list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS | LBS_NOINTEGRALHEIGHT,
@@ -55,6 +58,7 @@ HWND MakePreviewList() {
                            GetModuleHandleA(nullptr), nullptr);
   if (!g_list) return nullptr;
   SendMessageA(g_list, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  g_listWindow = &window;
   g_listProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(g_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PreviewListProc)));
   return g_list;
@@ -67,11 +71,11 @@ void OfferFolderPreview(const GbkText& folderWithBackslash) {
   SetMenuEntryVisible(MenuId::kItem, Command::kPreviewFolder, true);
 }
 
-void RunPreviewFolderCommand() {
+void RunPreviewFolderCommand(LauncherWindow& window) {
   if (g_previewFolder.empty()) return;
-  HWND list = MakePreviewList();
+  HWND list = MakePreviewList(window);
   if (!list) return;
-  ProgramItemCommands system;
+  ProgramItemCommands system(window);
   const PreviewContent content = ListPreviewFolder(system, g_previewFolder);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -80,17 +84,17 @@ void RunPreviewFolderCommand() {
 
   POINT pointer{};
   GetCursorPos(&pointer);
-  RECT window{};
-  GetWindowRect(MainWindowHandle(), &window);
+  RECT frame{};
+  GetWindowRect(window.frame, &frame);
   RECT current{};
   GetWindowRect(list, &current);
-  SetWindowPos(list, HWND_TOP, PreviewListLeft(pointer.x, window.left, content.width),
-               PreviewListTop(pointer.y, window.top), content.width, current.bottom - current.top, SWP_SHOWWINDOW);
+  SetWindowPos(list, HWND_TOP, PreviewListLeft(pointer.x, frame.left, content.width),
+               PreviewListTop(pointer.y, frame.top), content.width, current.bottom - current.top, SWP_SHOWWINDOW);
   InvalidateRect(list, nullptr, TRUE);
   SetFocus(list);
 }
 
-void ClosePreviewList() {
+void ClosePreviewList(const LauncherWindow& window) {
   // Hiding the list and moving the focus make it lose the focus again: once is enough.
   if (g_closing) return;
   g_closing = true;
@@ -98,11 +102,8 @@ void ClosePreviewList() {
   SetMenuEntryVisible(MenuId::kItem, Command::kPreviewFolder, false);
   // Only while the launcher is the active window: a list that lost the focus to another
   // program must not pull the launcher back to the front.
-  HWND canvas = CanvasHandle();
-  if (canvas && GetActiveWindow() == MainWindowHandle()) SetFocus(canvas);
+  if (window.canvas && GetActiveWindow() == window.frame) SetFocus(window.canvas);
   g_closing = false;
 }
 
 HWND PreviewListHandle() { return g_list; }
-
-const GbkText& PreviewFolder() { return g_previewFolder; }

@@ -4,6 +4,7 @@
 // Tests answer it in-process through SetInputBoxHandler; a test driving the real program from
 // outside finds it as a dialog ("#32770") holding the controls below.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -16,9 +17,11 @@ inline constexpr int kInputBoxEditId = 0x0E02;
 inline constexpr int kInputBoxOkId = 1;
 inline constexpr int kInputBoxCancelId = 2;
 
-// An empty title shows the program's caption "信息：". Owned by the main window, which is
-// disabled while the box is open. The native build has no box: without a handler it cancels.
-std::optional<GbkText> AskForText(std::string_view prompt, std::string_view title, std::string_view initial);
+// An empty title shows the program's caption "信息：". Owned by `owner` (a window handle, the
+// launcher's frame; 0 for none), which is disabled while the box is open. The native build has no
+// box: without a handler it cancels.
+std::optional<GbkText> AskForText(std::uintptr_t owner, std::string_view prompt, std::string_view title,
+                                  std::string_view initial);
 
 // Replaces the box (nullptr restores it). The handler gets the prompt, the title and the
 // initial text.

@@ -4,6 +4,6 @@
 
 #include "commands/input_box.h"
 
-std::optional<GbkText> ShowSystemInputBox(const std::string&, const std::string&, const std::string&) {
+std::optional<GbkText> ShowSystemInputBox(std::uintptr_t, const std::string&, const std::string&, const std::string&) {
   return std::nullopt;
 }

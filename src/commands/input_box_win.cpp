@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_win.h"
 #include "commands/input_box.h"
+#include "platform/exception_boundary.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -88,7 +88,7 @@ std::string ControlText(HWND control) {
   return text;
 }
 
-INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR HandleBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       SetWindowLongPtrA(box, DWLP_USER, lParam);
@@ -119,13 +119,17 @@ INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
   return FALSE;
 }
 
+INT_PTR CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ExceptionBoundary(INT_PTR{FALSE}, [&] { return HandleBoxMessage(box, message, wParam, lParam); });
+}
+
 }  // namespace
 
-std::optional<GbkText> ShowSystemInputBox(const std::string& prompt, const std::string& title,
-                                          const std::string& initial) {
+std::optional<GbkText> ShowSystemInputBox(std::uintptr_t ownerHandle, const std::string& prompt,
+                                          const std::string& title, const std::string& initial) {
   static const TemplateWriter kTemplate = MakeTemplate();
   BoxState state{prompt, title, initial, {}};
-  HWND owner = MainWindowHandle();
+  HWND owner = reinterpret_cast<HWND>(ownerHandle);
   const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), kTemplate.Template(),
                                                  IsWindow(owner) ? owner : nullptr, InputBoxProc,
                                                  reinterpret_cast<LPARAM>(&state));

@@ -6,10 +6,13 @@
 #include "commands/drop_intake.h"
 #include "icons/item_naming.h"
 #include "platform/file_io.h"
+#include "platform/modal_scope.h"
 #include "store/app_placeholder.h"
 #include "store/category_catalogue.h"
+#include "store/file_name_part.h"
 #include "store/item_store.h"
 #include "store/profile_file.h"
+#include "store/section_block.h"
 #include "store/store_texts.h"
 
 namespace {
@@ -21,19 +24,16 @@ GbkText Location(const ItemRef& item) { return ResolveAppPlaceholder(ReadKey(ite
 // "null" stands for "nothing given".
 GbkText WithoutNull(GbkText value) { return value == store_text::kNull ? GbkText() : value; }
 
-// A box with DialogOpenFlag at 1 while it is open.
+// The commands' boxes are marked open while they are.
 void Tell(ItemCommandSystem& system, const GbkText& text, const GbkText& title = {}) {
-  system.SetDialogFlag(1);
+  ModalScope open(system.ModalBoxes());
   system.ShowMessage(text, title);
-  system.SetDialogFlag(0);
 }
 
 std::optional<GbkText> Ask(ItemCommandSystem& system, const GbkText& prompt, const GbkText& title,
                            const GbkText& initial) {
-  system.SetDialogFlag(1);
-  std::optional<GbkText> answer = system.AskText(prompt, title, initial);
-  system.SetDialogFlag(0);
-  return answer;
+  ModalScope open(system.ModalBoxes());
+  return system.AskText(prompt, title, initial);
 }
 
 void TellTargetMissing(ItemCommandSystem& system, const ItemRef& item, const GbkText& location) {
@@ -47,8 +47,6 @@ bool NameTakenByAnother(const ItemRef& item, const GbkText& newName) {
     if (name != item.name && gbk::EqualsIgnoreAsciiCase(name, newName)) return true;
   return false;
 }
-
-bool StartsLine(std::string_view text, size_t offset) { return offset == 0 || text[offset - 1] == '\n'; }
 
 }  // namespace
 
@@ -74,7 +72,9 @@ void SimulatedRun(ItemCommandSystem& system, const ItemRef& item) {
   const GbkText location = Location(item);
   const GbkText iconLocation = ResolveAppPlaceholder(WithoutNull(ReadKey(item, store_text::kIconSourceKey)));
   const GbkText arguments = WithoutNull(ReadKey(item, store_text::kArgumentsKey));
-  GbkText shortcut = system.TempFolder() + item_text::kSimulatedRunShortcut;
+  const GbkText folder = system.TempFolder();
+  if (folder.empty()) return;
+  GbkText shortcut = folder + item_text::kSimulatedRunShortcut;
   // Without a fresh shortcut there is nothing to open: the writer has already removed any old one.
   if (system.WriteShortcut(shortcut, location, arguments, iconLocation)) system.ShellOpen(shortcut, {});
   system.RemoveFile(shortcut);
@@ -113,11 +113,19 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
     system.ReloadItems();
     return;
   }
-  // Item names never hold brackets, which would break the section header.
-  const GbkText newName = WithoutBrackets(*typed);
+  // Item names never hold brackets, which would break the section header, nor blanks at their
+  // ends, which the section's name leaves out (and the check for a taken name must too).
+  const GbkText newName(gbk::TrimBlanks(WithoutBrackets(*typed)));
   if (newName == item->name) return;
   // A blank name would hide the item for good (the grid skips it); taken as a cancel.
-  if (gbk::TrimBlanks(newName).empty()) {
+  if (newName.empty()) {
+    system.ReloadItems();
+    return;
+  }
+  // The name also names the item's shortcut files: one that cannot be a file name would put them
+  // elsewhere, or nowhere.
+  if (!IsFileNamePart(newName)) {
+    Tell(system, item_text::kNewNameNotAFileName + newName + "\r\n" + store_text::kFileNameRules);
     system.ReloadItems();
     return;
   }
@@ -127,8 +135,9 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
     system.ReloadItems();
     return;
   }
-  // A file that cannot be read is not rewritten: that would empty it.
-  const bool renamed = profile::EditWholeFile(item->categoryFile, [&](std::string_view text) -> std::optional<std::string> {
+  // A file that cannot be read is not rewritten: that would empty it. Nor is one whose header
+  // the new name could not make.
+  const bool renamed = profile::EditWholeFile(item->categoryFile, [&](std::string_view text) {
     return WithSectionRenamed(text, item->name, newName);
   });
   if (!renamed) Tell(system, item_text::kRenameFailed);
@@ -136,24 +145,8 @@ void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
 }
 
 void DeleteItem(ItemCommandSystem& system, const std::optional<ItemRef>& item) {
-  if (item && !system.RemoveItem(item->name)) Tell(system, item_text::kDeleteFailed);
+  if (item && !system.RemoveItem(*item)) Tell(system, item_text::kDeleteFailed);
   system.ReloadItems();
-}
-
-GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {
-  const GbkText from = "[" + GbkText(oldName) + "]\r\n";
-  const GbkText to = "[" + GbkText(newName) + "]\r\n";
-  GbkText result;
-  size_t done = 0;
-  for (size_t at = gbk::Find(text, from); at != 0; at = gbk::Find(text, from, at + 1)) {
-    const size_t offset = at - 1;
-    if (offset < done || !StartsLine(text, offset)) continue;
-    result.append(text.substr(done, offset - done));
-    result += to;
-    done = offset + from.size();
-  }
-  result.append(text.substr(done));
-  return result;
 }
 
 int PreviewListWidth(size_t longestNameBytes) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/modal_scope.h"
 #include "store/gbk_text.h"
 
 namespace item_text {
@@ -22,12 +23,15 @@ inline constexpr const char kCannotChangeArguments[] =
 // Item name + " 的命令行：", titled "修改项目命令行".
 inline constexpr const char kArgumentsPrompt[] = " \xB5\xC4\xC3\xFC\xC1\xEE\xD0\xD0\xA3\xBA";
 inline constexpr const char kArgumentsTitle[] = "\xD0\xDE\xB8\xC4\xCF\xEE\xC4\xBF\xC3\xFC\xC1\xEE\xD0\xD0";
+// "新项目名称不能用作文件名：" + new name + "\r\n" + the rules of a file name (store_text::kFileNameRules).
+inline constexpr const char kNewNameNotAFileName[] =
+    "\xD0\xC2\xCF\xEE\xC4\xBF\xC3\xFB\xB3\xC6\xB2\xBB\xC4\xDC\xD3\xC3\xD7\xF7\xCE\xC4\xBC\xFE\xC3\xFB\xA3\xBA";
 inline constexpr const char kNewNamePrompt[] = "\xD0\xC2\xCF\xEE\xC4\xBF\xC3\xFB\xB3\xC6\xA3\xBA";  // 新项目名称：
 inline constexpr const char kRenameFailed[] = "\xB8\xC4\xC3\xFB\xCA\xA7\xB0\xDC\xA3\xA1\xC7\xEB\xD6\xD8\xCA\xD4";  // 改名失败！请重试
 inline constexpr const char kDeleteFailed[] = "\xC9\xBE\xB3\xFD\xCA\xA7\xB0\xDC\xA3\xA1\xC7\xEB\xD6\xD8\xCA\xD4";  // 删除失败！请重试
 // The item menu's "设置开机启动" has no work of its own yet and says so.
 inline constexpr const char kNoCodeYet[] = "\xBB\xB9\xC3\xBB\xD3\xD0\xCC\xEE\xB3\xE4\xB4\xFA\xC2\xEB\xA3\xA1";  // 还没有填充代码！
-// The simulated run's shortcut, in the temporary folder.
+// The simulated run's shortcut, in a private temporary folder: the item's name is not part of it.
 inline constexpr const char kSimulatedRunShortcut[] = "TVKRN.lnk";
 inline constexpr const char kExplorerSelect[] = "Explorer /select, ";
 }  // namespace item_text
@@ -58,17 +62,20 @@ class ItemCommandSystem {
   virtual void ShowMessage(const GbkText& text, const GbkText& title) = 0;
   // The one-line input box; nothing when it was cancelled.
   virtual std::optional<GbkText> AskText(const GbkText& prompt, const GbkText& title, const GbkText& initial) = 0;
-  // DialogOpenFlag.
-  virtual void SetDialogFlag(int value) = 0;
-  // The system's temporary folder, ending in "\".
+  // The launcher's marked modal boxes: every box a command shows is marked open while it is.
+  virtual ModalCounter& ModalBoxes() = 0;
+  // A folder of the program's own under the system's temporary folder (PrivateTempFolder),
+  // ending in "\", for the command's temporary files: made at the first call, removed with what
+  // it holds when the command is done. Empty when none can be made.
   virtual GbkText TempFolder() = 0;
   // WriteShortcut with window style 0, no description, no hotkey; true when it was saved.
   virtual bool WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments,
                              const GbkText& iconLocation) = 0;
   virtual void RemoveFile(const GbkText& path) = 0;
   virtual void ReloadItems() = 0;
-  // The item store's removal of an item from the open category; true when the file was written.
-  virtual bool RemoveItem(const GbkText& name) = 0;
+  // The item store's removal of the item from the category file it was taken from (whatever
+  // category is open by now); true when the file was written.
+  virtual bool RemoveItem(const ItemRef& item) = 0;
   // The plain files of a folder (given with its trailing "\"), in the order find-first and
   // find-next give them; entries with the directory attribute are left out.
   virtual std::vector<GbkText> FilesOf(const GbkText& folder) = 0;
@@ -90,10 +97,6 @@ void ChangeItemArguments(ItemCommandSystem& system, const ItemRef& item);
 void RenameItem(ItemCommandSystem& system, const std::optional<ItemRef>& item);
 // "删除项目": no question asked; the grid is reloaded in every case.
 void DeleteItem(ItemCommandSystem& system, const std::optional<ItemRef>& item);
-
-// The category file's text with every header line "[old]" (at the start of the text or of a
-// line, followed by CR LF) turned into "[new]"; the rest of the bytes as they were.
-GbkText WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName);
 
 // --- Folder preview -------------------------------------------------------------------------------
 

@@ -7,80 +7,84 @@
 #include <memory>
 #include <string>
 
-#include "app/creation_sequence_win.h"
 #include "commands/input_box.h"
 #include "commands/shortcut_writer.h"
 #include "platform/file_io.h"
+#include "platform/handle_win.h"
 #include "platform/message_box.h"
+#include "platform/worker_threads_win.h"
 #include "store/folder_listing.h"
 #include "store/item_store.h"
 
 namespace {
 
-DWORD WINAPI OpenItemThread(LPVOID parameter) {
-  std::unique_ptr<ItemRef> item(static_cast<ItemRef*>(parameter));
-  // The shell may need COM on the thread that opens a file.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  ProgramItemCommands system;
-  OpenItem(system, *item);
-  if (SUCCEEDED(com)) CoUninitialize();
-  return 0;
-}
-
 template <typename Command>
-void ForSelected(int selectedItemIndex, Command command) {
+void ForSelected(LauncherWindow& window, int selectedItemIndex, Command command) {
   if (std::optional<ItemRef> item = SelectedItem(selectedItemIndex)) {
-    ProgramItemCommands system;
+    ProgramItemCommands system(window);
     command(system, *item);
   }
 }
 
 }  // namespace
 
-void OpenItemOnWorker(int itemIndex) {
+void OpenItemOnWorker(LauncherWindow& window, int itemIndex) {
   std::optional<ItemRef> item = SelectedItem(itemIndex);
   if (!item) return;
-  auto job = std::make_unique<ItemRef>(std::move(*item));
-  HANDLE thread = CreateThread(nullptr, 0, OpenItemThread, job.get(), 0, nullptr);
-  if (!thread) return;
-  job.release();  // the thread owns it now
-  CloseHandle(thread);
+  ProgramWorkers().Start([&window, item = std::move(*item)] {
+    // The shell may need COM on the thread that opens a file.
+    ComInitialization com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    ProgramItemCommands system(window);
+    OpenItem(system, item);
+  });
 }
 
-void RunOpenItemCommand(int selectedItemIndex) { ForSelected(selectedItemIndex, OpenItem); }
-void RunSimulatedRunCommand(int selectedItemIndex) { ForSelected(selectedItemIndex, SimulatedRun); }
-void RunShowItemInFolderCommand(int selectedItemIndex) { ForSelected(selectedItemIndex, ShowItemInFolder); }
-void RunChangeItemArgumentsCommand(int selectedItemIndex) { ForSelected(selectedItemIndex, ChangeItemArguments); }
+void RunOpenItemCommand(LauncherWindow& window, int selectedItemIndex) {
+  ForSelected(window, selectedItemIndex, OpenItem);
+}
+void RunSimulatedRunCommand(LauncherWindow& window, int selectedItemIndex) {
+  ForSelected(window, selectedItemIndex, SimulatedRun);
+}
+void RunShowItemInFolderCommand(LauncherWindow& window, int selectedItemIndex) {
+  ForSelected(window, selectedItemIndex, ShowItemInFolder);
+}
+void RunChangeItemArgumentsCommand(LauncherWindow& window, int selectedItemIndex) {
+  ForSelected(window, selectedItemIndex, ChangeItemArguments);
+}
 
-void RunRenameItemCommand(int selectedItemIndex) {
-  ProgramItemCommands system;
+void RunRenameItemCommand(LauncherWindow& window, int selectedItemIndex) {
+  ProgramItemCommands system(window);
   RenameItem(system, SelectedItem(selectedItemIndex));
 }
 
-void RunDeleteItemCommand(int selectedItemIndex) {
-  ProgramItemCommands system;
+void RunDeleteItemCommand(LauncherWindow& window, int selectedItemIndex) {
+  ProgramItemCommands system(window);
   DeleteItem(system, SelectedItem(selectedItemIndex));
 }
 
-void RunItemStartWithSystemCommand() {
-  DialogOpenFlag() = 1;
+void RunItemStartWithSystemCommand(LauncherWindow& window) {
+  ModalScope open(window.modal);
   ::ShowMessage(item_text::kNoCodeYet);
-  DialogOpenFlag() = 0;
 }
 
 // --- ProgramItemCommands -------------------------------------------------------------------------
 
 bool ProgramItemCommands::PathExists(const GbkText& path) {
   WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA(path.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  FindClose(search);
-  return true;
+  return FindHandle(path.c_str(), &found).IsValid();
 }
 
+// The call returns once the start is done, so a worker that ends right after it does not cut a
+// start short that the shell would otherwise finish in the background.
 void ProgramItemCommands::ShellOpen(const GbkText& file, const GbkText& parameters) {
-  ShellExecuteA(nullptr, "open", file.c_str(), parameters.empty() ? nullptr : parameters.c_str(), nullptr,
-                SW_SHOWNORMAL);
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = SEE_MASK_NOASYNC;
+  info.lpVerb = "open";
+  info.lpFile = file.c_str();
+  info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+  info.nShow = SW_SHOWNORMAL;
+  ShellExecuteExA(&info);
 }
 
 void ProgramItemCommands::StartCommandLine(const GbkText& commandLine) {
@@ -88,10 +92,10 @@ void ProgramItemCommands::StartCommandLine(const GbkText& commandLine) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return;
+  // Not waited for: both handles go at once.
+  Handle thread(process.hThread);
+  Handle started(process.hProcess);
 }
 
 void ProgramItemCommands::ShowMessage(const GbkText& text, const GbkText& title) {
@@ -104,12 +108,13 @@ void ProgramItemCommands::ShowMessage(const GbkText& text, const GbkText& title)
 
 std::optional<GbkText> ProgramItemCommands::AskText(const GbkText& prompt, const GbkText& title,
                                                     const GbkText& initial) {
-  return AskForText(prompt, title, initial);
+  return AskForText(reinterpret_cast<std::uintptr_t>(window_.frame), prompt, title, initial);
 }
 
-void ProgramItemCommands::SetDialogFlag(int value) { DialogOpenFlag() = value; }
-
-GbkText ProgramItemCommands::TempFolder() { return SpecialFolderPath(kTempFolder); }
+GbkText ProgramItemCommands::TempFolder() {
+  if (!tempFolder_) tempFolder_ = std::make_unique<PrivateTempFolder>();
+  return tempFolder_->Path();
+}
 
 bool ProgramItemCommands::WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments,
                                         const GbkText& iconLocation) {
@@ -120,7 +125,7 @@ void ProgramItemCommands::RemoveFile(const GbkText& path) { file_io::RemoveFile(
 
 void ProgramItemCommands::ReloadItems() { ::ReloadItems(); }
 
-bool ProgramItemCommands::RemoveItem(const GbkText& name) { return ::RemoveItem(name); }
+bool ProgramItemCommands::RemoveItem(const ItemRef& item) { return ::RemoveItem(item.categoryFile, item.name); }
 
 std::vector<GbkText> ProgramItemCommands::FilesOf(const GbkText& folder) {
   return folder_listing::FilesMatching(folder + "*.*");

@@ -9,9 +9,8 @@ ShellAutomation& ProcessShellAutomation() {
     CoInitialize(nullptr);
     CLSID clsid;
     if (SUCCEEDED(CLSIDFromProgID(L"WScript.Shell", &clsid)) &&
-        SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                                   reinterpret_cast<void**>(&made.object))))
-      made.created = made.object != nullptr;
+        SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, made.object.PutVoid())))
+      made.created = static_cast<bool>(made.object);
     return made;
   }();
   return shell;
@@ -19,7 +18,6 @@ ShellAutomation& ProcessShellAutomation() {
 
 void ReleaseShellAutomation() {
   ShellAutomation& shell = ProcessShellAutomation();
-  if (shell.object) shell.object->Release();
-  shell.object = nullptr;
+  shell.object.Reset();
   shell.created = false;
 }

@@ -5,9 +5,11 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "platform/handle_win.h"
+
 struct ShellAutomation {
   bool created = false;
-  IDispatch* object = nullptr;
+  ComPtr<IDispatch> object;
 };
 
 // Creates the object once (COM is initialised on this thread first); a failure is only recorded.

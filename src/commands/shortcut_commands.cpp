@@ -10,6 +10,7 @@
 #include "store/app_placeholder.h"
 #include "store/category_catalogue.h"
 #include "store/category_file.h"
+#include "store/file_name_part.h"
 #include "store/item_store.h"
 #include "store/store_texts.h"
 
@@ -39,26 +40,46 @@ ItemShortcutSource ReadItemShortcutSource(const GbkText& itemName) {
   return source;
 }
 
-void RunItemShortcutCommand(int selectedItemIndex) {
+void RunItemShortcutCommand(ModalCounter& modal, int selectedItemIndex) {
   const ItemTable& items = GetItemTable();
   if (selectedItemIndex < 1 || static_cast<size_t>(selectedItemIndex) > items.size()) return;
-  CreateItemShortcut(items[static_cast<size_t>(selectedItemIndex) - 1].name);
+  CreateItemShortcut(modal, items[static_cast<size_t>(selectedItemIndex) - 1].name);
 }
 
-void CreateItemShortcut(const GbkText& itemName) {
-  const GbkText folder = ChooseFolder(shortcut_text::kChooseFolderPrompt);
+void CreateItemShortcut(ModalCounter& modal, const GbkText& itemName) {
+  if (!IsFileNamePart(itemName)) {
+    ShowMessage(store_text::kNoShortcutForName + itemName + "\r\n" + store_text::kFileNameRules);
+    return;
+  }
+  const GbkText folder = ChooseFolder(modal, shortcut_text::kChooseFolderPrompt);
   if (folder.empty()) return;
   WriteItemShortcut(itemName, WithTrailingBackslash(folder) + itemName + ".lnk");
 }
 
-void RunBatchShortcutsCommand() {
-  const GbkText folder = ChooseFolder(shortcut_text::kChooseFolderPrompt);
+void RunBatchShortcutsCommand(ModalCounter& modal) {
+  // Without a selected category the new folder would be the chosen one, which exists: that
+  // ends in the message of a folder that cannot be made.
+  const GbkText category = SelectedCategoryName();
+  if (!category.empty() && !IsFileNamePart(category)) {
+    ShowMessage(shortcut_text::kCategoryNotAFolderName + category + "\r\n" + store_text::kFileNameRules);
+    return;
+  }
+  const GbkText folder = ChooseFolder(modal, shortcut_text::kChooseFolderPrompt);
   if (folder.empty()) return;
   const std::vector<GbkText> names = category_file::SectionNames();
-  const GbkText newFolder = WithTrailingBackslash(folder) + SelectedCategoryName();
+  const GbkText newFolder = WithTrailingBackslash(folder) + category;
   if (!MakeNewFolder(newFolder)) {
     ShowMessage(GetCurrentCategory().path + shortcut_text::kFolderNotCreated);
     return;
   }
-  for (const GbkText& name : names) WriteItemShortcut(name, newFolder + "\\" + name + ".lnk");
+  GbkText leftOut;
+  for (const GbkText& name : names) {
+    if (IsFileNamePart(name)) {
+      WriteItemShortcut(name, newFolder + "\\" + name + ".lnk");
+    } else if (!name.empty()) {  // a nameless section is no item of the grid either
+      leftOut += name + "\r\n";
+    }
+  }
+  if (!leftOut.empty())
+    ShowMessage(shortcut_text::kItemsLeftOut + GbkText("\r\n") + leftOut + store_text::kFileNameRules);
 }

@@ -5,6 +5,7 @@
 #include <oleauto.h>
 
 #include <string>
+#include <utility>
 
 #include "commands/shell_automation_win.h"
 #include "commands/shortcut_writer.h"
@@ -44,10 +45,7 @@ HRESULT PutProperty(IDispatch* object, std::string_view name, VARIANT& value) {
 
 class ScriptHostShortcut : public ShortcutObject {
  public:
-  explicit ScriptHostShortcut(IDispatch* object) : object_(object) {}
-  ~ScriptHostShortcut() override { object_->Release(); }
-  ScriptHostShortcut(const ScriptHostShortcut&) = delete;
-  ScriptHostShortcut& operator=(const ScriptHostShortcut&) = delete;
+  explicit ScriptHostShortcut(ComPtr<IDispatch> object) : object_(std::move(object)) {}
 
   bool PutText(std::string_view property, const GbkText& value) override {
     VARIANT text;
@@ -55,7 +53,7 @@ class ScriptHostShortcut : public ShortcutObject {
     text.vt = VT_BSTR;
     text.bstrVal = ToBstr(value);
     if (!text.bstrVal) return false;
-    HRESULT result = PutProperty(object_, property, text);
+    HRESULT result = PutProperty(object_.Get(), property, text);
     VariantClear(&text);
     return SUCCEEDED(result);
   }
@@ -65,13 +63,13 @@ class ScriptHostShortcut : public ShortcutObject {
     VariantInit(&number);
     number.vt = VT_I4;
     number.lVal = value;
-    return SUCCEEDED(PutProperty(object_, property, number));
+    return SUCCEEDED(PutProperty(object_.Get(), property, number));
   }
 
-  bool Save() override { return SUCCEEDED(CallMethod(object_, "Save", nullptr, 0, nullptr)); }
+  bool Save() override { return SUCCEEDED(CallMethod(object_.Get(), "Save", nullptr, 0, nullptr)); }
 
  private:
-  IDispatch* object_;
+  ComPtr<IDispatch> object_;
 };
 
 class ScriptHostShell : public ShortcutShell {
@@ -86,14 +84,14 @@ class ScriptHostShell : public ShortcutShell {
     if (!path.bstrVal) return nullptr;
     VARIANT answer;
     VariantInit(&answer);
-    HRESULT result = CallMethod(automation.object, "CreateShortcut", &path, 1, &answer);
+    HRESULT result = CallMethod(automation.object.Get(), "CreateShortcut", &path, 1, &answer);
     VariantClear(&path);
-    IDispatch* shortcut = nullptr;
+    ComPtr<IDispatch> shortcut;
     if (SUCCEEDED(result) && (answer.vt == VT_DISPATCH || answer.vt == VT_UNKNOWN) && answer.punkVal)
-      answer.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&shortcut));
+      answer.punkVal->QueryInterface(IID_IDispatch, shortcut.PutVoid());
     VariantClear(&answer);
     if (!shortcut) return nullptr;
-    return std::make_unique<ScriptHostShortcut>(shortcut);
+    return std::make_unique<ScriptHostShortcut>(std::move(shortcut));
   }
 };
 

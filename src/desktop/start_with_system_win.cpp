@@ -5,21 +5,22 @@
 
 #include <vector>
 
+#include "platform/handle_win.h"
+
 std::string StartWithSystemCommand(const AppDirs& dirs) { return dirs.runDir + "\\" + dirs.exeName; }
 
 bool IsStartWithSystemSet(const AppDirs& dirs) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegistryKey key;
+  if (key.Open(HKEY_LOCAL_MACHINE, kRunKey, KEY_READ) != ERROR_SUCCESS) return false;
   DWORD type = 0, size = 0;
   std::string value;
-  if (RegQueryValueExA(key, kRunValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && size > 0 &&
+  if (RegQueryValueExA(key.Get(), kRunValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && size > 0 &&
       size < 65536) {
     std::vector<char> buffer(size + 1, '\0');
-    if (RegQueryValueExA(key, kRunValueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
+    if (RegQueryValueExA(key.Get(), kRunValueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
             ERROR_SUCCESS &&
         (type == REG_SZ || type == REG_EXPAND_SZ))
       value.assign(buffer.data());  // up to the terminating zero
   }
-  RegCloseKey(key);
   return value == StartWithSystemCommand(dirs);
 }

@@ -26,8 +26,9 @@ class Timer {
  public:
   explicit Timer(TimerPlatform& platform = SystemTimerPlatform()) : platform_(&platform) {}
   virtual ~Timer() { stop(); }
-  Timer(const Timer&) = default;  // the copy refers to the same platform timer
-  Timer& operator=(const Timer&) = default;
+  // One owner per platform timer: a copy would kill the original's timer when it is destroyed.
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
 
   virtual bool start(int32_t intervalMs, std::function<void()> callback);
   virtual bool stop();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "desktop/timer.h"
+#include "platform/exception_boundary.h"
 
 namespace {
 
@@ -30,8 +31,10 @@ class Win32TimerPlatform : public TimerPlatform {
     return *map;
   }
   static void CALLBACK Expired(HWND, UINT, UINT_PTR id, DWORD) {
-    auto it = owners().find(id);
-    if (it != owners().end()) it->second->fire();
+    ExceptionBoundary([id] {
+      auto it = owners().find(id);
+      if (it != owners().end()) it->second->fire();
+    });
   }
 };
 

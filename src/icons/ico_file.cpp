@@ -1,13 +1,66 @@
 // src/icons/ico_file.cpp
 #include "icons/ico_file.h"
 
+#include <unordered_map>
+
 #include "icons/byte_layout.h"
 
 using namespace byte_layout;
 
 namespace {
+
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1A\n", 8};
-}
+
+// The chunk walks of the PNG images of one file, shared by all its entries: many entries may
+// name the same data, or data that runs into one long train of chunks, and each chunk is then
+// stepped over once for all of them instead of once per entry.
+class PngWalks {
+ public:
+  explicit PngWalks(std::string_view file) : file_(file) {}
+
+  // The same answer as IsWholePng(file.substr(offset, size)).
+  bool IsWhole(uint64_t offset, uint64_t size) {
+    const std::string_view data = file_.substr(offset, size);
+    if (!HasPngSignature(data) || !Fits(8, 8, data.size()) || BigU32(data, 8) != 13 || data.substr(12, 4) != "IHDR")
+      return false;
+    const uint64_t end = IendEnd(offset + 8);
+    return end != 0 && end <= offset + size;
+  }
+
+ private:
+  // Where the IEND chunk ends that the walk from the chunk at `at` reaches, every chunk on the
+  // way lying inside the file; 0 when it reaches none. (Within a shorter piece of the file the
+  // walk is the same up to where it leaves the piece, so the piece holds a whole PNG exactly
+  // when this end lies inside it.) The start and every kMarkEvery-th chunk of the walk learn the
+  // answer, so a later walk that joins it stops within that many steps, and the marks stay few.
+  uint64_t IendEnd(uint64_t at) {
+    static constexpr size_t kMarkEvery = 128;
+    std::vector<uint64_t> path;
+    uint64_t end = 0;
+    for (size_t steps = 0;; ++steps) {
+      if (auto known = ends_.find(at); known != ends_.end()) {
+        end = known->second;
+        break;
+      }
+      if (steps % kMarkEvery == 0) path.push_back(at);
+      if (!Fits(at, 8, file_.size())) break;
+      const uint64_t length = BigU32(file_, at);
+      if (!Fits(at + 8, length + 4, file_.size())) break;
+      if (file_.substr(at + 4, 4) == "IEND") {
+        end = at + 12 + length;
+        break;
+      }
+      at += 12 + length;
+    }
+    for (uint64_t step : path) ends_[step] = end;
+    return end;
+  }
+
+  std::string_view file_;
+  std::unordered_map<uint64_t, uint64_t> ends_;
+};
+
+}  // namespace
 
 bool HasPngSignature(std::string_view data) { return data.substr(0, 8) == kPngSignature; }
 
@@ -35,6 +88,7 @@ std::optional<std::vector<IcoImage>> ReadIcoImages(std::string_view file) {
   auto count = U16(file, 4);
   if (!reserved || !type || !count || *reserved != 0 || *type != 1) return std::nullopt;
   std::vector<IcoImage> images;
+  PngWalks pngs(file);
   for (uint32_t i = 0; i < *count; ++i) {
     uint64_t record = kIcoHeaderSize + uint64_t(i) * kIcoEntrySize;
     if (!Fits(record, kIcoEntrySize, file.size())) break;  // the directory runs past the end
@@ -51,7 +105,7 @@ std::optional<std::vector<IcoImage>> ReadIcoImages(std::string_view file) {
     if (e.size == 0 || !Fits(e.offset, e.size, file.size())) continue;
     image.data = file.substr(e.offset, e.size);
     image.isPng = HasPngSignature(image.data);
-    if (image.isPng && !IsWholePng(image.data)) continue;
+    if (image.isPng && !pngs.IsWhole(e.offset, e.size)) continue;
     images.push_back(image);
   }
   return images;

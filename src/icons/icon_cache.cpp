@@ -16,13 +16,24 @@ std::string SourceKind(const std::string& source) {
 }
 
 // An icon file is one group; its broken entries are left out, and with none left it has none.
+// Entries may share their data, so the images, laid out one after the other, could come to far
+// more than the file: those that would make the group larger than the file are left out too.
 std::optional<std::string> IconFileGroup(const std::string& source) {
   auto bytes = file_io::ReadWholeFile(source);
   if (!bytes) return std::nullopt;
   if (IsSoundIco(*bytes)) return bytes;
   auto images = ReadIcoImages(*bytes);
-  if (!images || images->empty()) return std::nullopt;
-  return AssembleIco(*images);
+  if (!images) return std::nullopt;
+  std::vector<IcoImage> kept;
+  uint64_t size = kIcoHeaderSize;
+  for (const IcoImage& image : *images) {
+    const uint64_t grown = size + kIcoEntrySize + image.data.size();
+    if (grown > bytes->size()) continue;
+    size = grown;
+    kept.push_back(image);
+  }
+  if (kept.empty()) return std::nullopt;
+  return AssembleIco(kept);
 }
 
 }  // namespace

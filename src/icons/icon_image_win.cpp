@@ -3,12 +3,16 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
+#include <type_traits>
+
 #include "icons/byte_source.h"
 #include "icons/icon_cache.h"
 #include "icons/pe_resources.h"
 #include "icons/pixels24.h"
 #include "platform/dib_win.h"
 #include "platform/file_io.h"
+#include "platform/handle_win.h"
 
 namespace {
 
@@ -17,19 +21,21 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 
 // The icon drawn by an image list of 128 x 128 (32-bit colour with mask) over white.
 std::optional<Pixels24> DrawOverWhite(HICON icon) {
-  HIMAGELIST list = ImageList_Create(kIconImageSize, kIconImageSize, ILC_COLOR32 | ILC_MASK, 1, 0);
+  const std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, decltype(&ImageList_Destroy)> owned(
+      ImageList_Create(kIconImageSize, kIconImageSize, ILC_COLOR32 | ILC_MASK, 1, 0), &ImageList_Destroy);
+  HIMAGELIST list = owned.get();
   if (!list) return std::nullopt;
   std::optional<Pixels24> result;
   if (ImageList_ReplaceIcon(list, -1, icon) >= 0) {
     ImageList_SetBkColor(list, kWhite);
     BITMAPINFO info = TopDownBitmapInfo(kIconImageSize, kIconImageSize, 32);
     void* bits = nullptr;
-    HBITMAP surface = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (surface && bits && dc) {
-      HGDIOBJ old = SelectObject(dc, surface);
-      PatBlt(dc, 0, 0, kIconImageSize, kIconImageSize, WHITENESS);
-      if (ImageList_Draw(list, 0, dc, 0, 0, ILD_NORMAL)) {
+    GdiObject<HBITMAP> surface(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    MemoryDc dc(nullptr);
+    ObjectSelection selected(surface && bits ? dc.Get() : nullptr, surface.Get());
+    if (selected) {
+      PatBlt(dc.Get(), 0, 0, kIconImageSize, kIconImageSize, WHITENESS);
+      if (ImageList_Draw(list, 0, dc.Get(), 0, 0, ILD_NORMAL)) {
         GdiFlush();
         Pixels24 pixels(kIconImageSize, kIconImageSize);
         const auto* source = static_cast<const uint8_t*>(bits);
@@ -43,12 +49,8 @@ std::optional<Pixels24> DrawOverWhite(HICON icon) {
           }
         result = std::move(pixels);
       }
-      SelectObject(dc, old);
     }
-    if (dc) DeleteDC(dc);
-    if (surface) DeleteObject(surface);
   }
-  ImageList_Destroy(list);
   return result;
 }
 
@@ -67,11 +69,11 @@ std::optional<int> ExtractIconIndex(const std::string& source, int index) {
 
 std::string IconImageBytes(const std::string& source, int index) {
   std::optional<int> at = ExtractIconIndex(source, index);
-  HICON icon = at ? ExtractIconA(GetModuleHandleA(nullptr), source.c_str(), UINT(*at)) : nullptr;
+  // ExtractIconA answers 1 for a file that is not a program, library or icon.
+  const IconHandle icon(at ? ExtractIconA(GetModuleHandleA(nullptr), source.c_str(), UINT(*at)) : nullptr);
   std::string ico;
-  if (icon && icon != reinterpret_cast<HICON>(1)) {
-    if (auto pixels = DrawOverWhite(icon)) ico = WhiteMaskIco24(*pixels);
-    DestroyIcon(icon);
+  if (icon) {
+    if (auto pixels = DrawOverWhite(icon.Get())) ico = WhiteMaskIco24(*pixels);
   }
   return ico;
 }

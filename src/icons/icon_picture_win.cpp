@@ -7,6 +7,7 @@
 
 #include "icons/icon_cache.h"
 #include "platform/dib_win.h"
+#include "platform/handle_win.h"
 
 namespace gp = Gdiplus::DllExports;
 
@@ -62,9 +63,7 @@ std::optional<Pixels24> BitmapPixels(HBITMAP bitmap) {
   Pixels24 pixels(about.bmWidth, about.bmHeight);
   std::vector<uint8_t> bits(Stride24(pixels.width) * size_t(pixels.height));
   BITMAPINFO info = TopDownBitmapInfo(pixels.width, pixels.height, 24);
-  HDC screen = GetDC(nullptr);
-  int rows = GetDIBits(screen, bitmap, 0, UINT(pixels.height), bits.data(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
+  const int rows = GetDIBits(WindowDc(nullptr).Get(), bitmap, 0, UINT(pixels.height), bits.data(), &info, DIB_RGB_COLORS);
   if (rows != pixels.height) return std::nullopt;
   CopyRowsOut(bits.data(), pixels);
   return pixels;
@@ -79,51 +78,47 @@ HBITMAP BitmapFromPixels(const Pixels24& pixels) {
   if (pixels.width < 1 || pixels.height < 1) return nullptr;
   BITMAPINFO info = TopDownBitmapInfo(pixels.width, pixels.height, 24);
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || !bits) return nullptr;
   CopyRowsIn(pixels, static_cast<uint8_t*>(bits));
   GdiFlush();
-  return bitmap;
+  return bitmap.Release();
 }
 
 bool ReplacePixelColour(HDC canvas, int width, int height, uint32_t fromColour, uint32_t toColour) {
   if (!canvas || width < 1 || height < 1) return false;
   BITMAPINFO info = TopDownBitmapInfo(width, height, 24);
   void* bits = nullptr;
-  HBITMAP copy = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  GdiObject<HBITMAP> copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!copy || !bits) return false;
-  HDC memory = CreateCompatibleDC(canvas);
-  HGDIOBJ old = SelectObject(memory, copy);
-  bool ok = BitBlt(memory, 0, 0, width, height, canvas, 0, 0, SRCCOPY) != 0;
+  MemoryDc memory(canvas);
+  ObjectSelection selected(memory.Get(), copy.Get());
+  if (!selected) return false;
+  bool ok = BitBlt(memory.Get(), 0, 0, width, height, canvas, 0, 0, SRCCOPY) != 0;
   if (ok) {
     GdiFlush();
     Pixels24 pixels(width, height);
     CopyRowsOut(static_cast<uint8_t*>(bits), pixels);
     ReplacePixelColour(pixels, fromColour, toColour);
     CopyRowsIn(pixels, static_cast<uint8_t*>(bits));
-    ok = BitBlt(canvas, 0, 0, width, height, memory, 0, 0, SRCCOPY) != 0;
+    ok = BitBlt(canvas, 0, 0, width, height, memory.Get(), 0, 0, SRCCOPY) != 0;
   }
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  DeleteObject(copy);
   return ok;
 }
 
 HBITMAP LoadItemPicture(const std::string& cacheFile, int size) {
-  HBITMAP thumbnail = LoadThumbnail(cacheFile, size, size);
+  const GdiObject<HBITMAP> thumbnail(LoadThumbnail(cacheFile, size, size));
   if (!thumbnail) return nullptr;
-  auto pixels = BitmapPixels(thumbnail);
-  DeleteObject(thumbnail);
+  auto pixels = BitmapPixels(thumbnail.Get());
   if (!pixels) return nullptr;
   ReplacePixelColour(*pixels, 0x000000, 0xFFFFFF);
   return BitmapFromPixels(*pixels);
 }
 
 std::optional<std::string> LoadThumbnailBmp(const std::string& file, int width, int height) {
-  HBITMAP thumbnail = LoadThumbnail(file, width, height);
+  const GdiObject<HBITMAP> thumbnail(LoadThumbnail(file, width, height));
   if (!thumbnail) return std::nullopt;
-  std::string bytes = BitmapToBmpBytes(thumbnail);
-  DeleteObject(thumbnail);
+  std::string bytes = BitmapToBmpBytes(thumbnail.Get());
   if (bytes.empty()) return std::nullopt;
   return bytes;
 }

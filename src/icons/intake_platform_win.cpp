@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "icons/intake_platform.h"
+#include "platform/handle_win.h"
 
 std::optional<uint32_t> PathAttributes(const GbkText& path) {
   if (path.empty()) return std::nullopt;
@@ -13,19 +14,19 @@ std::optional<uint32_t> PathAttributes(const GbkText& path) {
 }
 
 GbkText ClassesRootDefaultValue(const GbkText& key) {
-  HKEY opened = nullptr;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
+  RegistryKey opened;
+  if (opened.Open(HKEY_CLASSES_ROOT, key.c_str(), KEY_QUERY_VALUE) != ERROR_SUCCESS) return {};
   DWORD type = 0;
   DWORD size = 0;
   GbkText value;
-  if (RegQueryValueExA(opened, nullptr, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+  if (RegQueryValueExA(opened.Get(), nullptr, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
       (type == REG_SZ || type == REG_EXPAND_SZ) && size > 0) {
     std::vector<char> buffer(size + 1, '\0');
-    if (RegQueryValueExA(opened, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
+    if (RegQueryValueExA(opened.Get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
         ERROR_SUCCESS)
       value = buffer.data();  // up to the first zero byte; the stored value need not end in one
   }
-  RegCloseKey(opened);
+  opened.Close();
   if (type == REG_EXPAND_SZ && !value.empty()) {
     DWORD needed = ExpandEnvironmentStringsA(value.c_str(), nullptr, 0);
     if (needed > 0) {

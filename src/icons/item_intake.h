@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "commands/shell_link.h"
 #include "icons/icon_cache.h"
+#include "icons/shell_link.h"
 #include "store/gbk_text.h"
 
 // "获取图标失败：", followed by the path.

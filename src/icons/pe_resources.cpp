@@ -1,6 +1,9 @@
 // src/icons/pe_resources.cpp
 #include "icons/pe_resources.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "icons/byte_layout.h"
 #include "icons/ico_file.h"
 #include "platform/file_io.h"
@@ -13,6 +16,14 @@ constexpr uint32_t kHighBit = 0x80000000u;
 constexpr uint16_t kLanguageNeutral = 0x0000;
 constexpr uint16_t kLanguageChineseSimplified = 0x0804;
 constexpr uint16_t kLanguageEnglishUs = 0x0409;
+
+// Limits far above what real files hold, which keep the work on a crafted file in proportion
+// to its size: the tables' numbers could otherwise make every member of a group cost a pass
+// over tables of the whole file.
+constexpr uint16_t kMaxSections = 96;        // the system loader's own limit
+constexpr uint16_t kMaxGroupMembers = 256;   // images of one icon group
+constexpr uint32_t kMaxLanguages = 256;      // languages of one resource
+constexpr uint16_t kMaxNameChars = 256;      // characters of a resource's string name
 
 struct Section {
   uint32_t virtualAddress = 0;
@@ -40,6 +51,7 @@ class PeImage {
     std::string pe;
     if (!file_.Read(peOffset, 24, pe) || pe.substr(0, 4) != std::string_view("PE\0\0", 4)) return false;
     uint16_t sectionCount = *U16(pe, 6);
+    if (sectionCount > kMaxSections) return false;
     uint16_t optionalSize = *U16(pe, 20);
     std::string optional;
     if (!file_.Read(uint64_t(peOffset) + 24, optionalSize, optional)) return false;
@@ -80,11 +92,13 @@ class PeImage {
     return false;
   }
 
-  // A resource directory at `offset` from the root, its entries in the order they stand.
-  std::optional<std::vector<DirectoryEntry>> Directory(uint32_t offset) {
+  // A resource directory at `offset` from the root, its entries in the order they stand;
+  // nothing when it holds more than `maxEntries`.
+  std::optional<std::vector<DirectoryEntry>> Directory(uint32_t offset, uint32_t maxEntries = UINT32_MAX) {
     std::string header;
     if (!ReadRva(uint64_t(resourceRoot_) + offset, 16, header)) return std::nullopt;
     uint32_t count = uint32_t(*U16(header, 12)) + *U16(header, 14);
+    if (count > maxEntries) return std::nullopt;
     std::string raw;
     if (!ReadRva(uint64_t(resourceRoot_) + offset + 16, uint64_t(count) * 8, raw)) return std::nullopt;
     std::vector<DirectoryEntry> entries(count);
@@ -109,7 +123,8 @@ class PeImage {
     }
     name.isString = true;
     std::string length;
-    if (!ReadRva(uint64_t(resourceRoot_) + entry.nameOffset, 2, length)) return std::nullopt;
+    if (!ReadRva(uint64_t(resourceRoot_) + entry.nameOffset, 2, length) || *U16(length, 0) > kMaxNameChars)
+      return std::nullopt;
     std::string text;
     if (!ReadRva(uint64_t(resourceRoot_) + entry.nameOffset + 2, uint64_t(*U16(length, 0)) * 2, text))
       return std::nullopt;
@@ -161,19 +176,28 @@ const DirectoryEntry* PickLanguage(const std::vector<DirectoryEntry>& languages,
   return found;
 }
 
-// The data of a name entry (through its language level) and the language taken.
-std::optional<std::pair<std::string, uint16_t>> ResourceData(PeImage& image, const DirectoryEntry& nameEntry,
-                                                             std::optional<uint16_t> preferredLanguage,
-                                                             uint64_t limit) {
-  if (!nameEntry.isDirectory) return std::nullopt;
-  auto languages = image.Directory(nameEntry.target);
-  if (!languages) return std::nullopt;
-  const DirectoryEntry* language = PickLanguage(*languages, preferredLanguage);
-  if (!language) return std::nullopt;
-  auto data = image.LeafData(*language, limit);
-  if (!data) return std::nullopt;
-  return std::make_pair(std::move(*data), language->id);
-}
+// The leaf a name entry's language level leads to (see PickLanguage), each language directory
+// read once however many entries lead to it.
+class LanguageLeaves {
+ public:
+  LanguageLeaves(PeImage& image, std::optional<uint16_t> preferred) : image_(image), preferred_(preferred) {}
+
+  std::optional<DirectoryEntry> For(const DirectoryEntry& nameEntry) {
+    if (!nameEntry.isDirectory) return std::nullopt;
+    auto [known, added] = leaves_.try_emplace(nameEntry.target);
+    if (added) {
+      auto languages = image_.Directory(nameEntry.target, kMaxLanguages);
+      const DirectoryEntry* language = languages ? PickLanguage(*languages, preferred_) : nullptr;
+      if (language) known->second = *language;
+    }
+    return known->second;
+  }
+
+ private:
+  PeImage& image_;
+  std::optional<uint16_t> preferred_;
+  std::unordered_map<uint32_t, std::optional<DirectoryEntry>> leaves_;
+};
 
 }  // namespace
 
@@ -192,15 +216,24 @@ std::optional<std::string> IconGroupAsIco(ByteSource& file, int position) {
   if (position < 1 || !image.Open()) return std::nullopt;
   auto groups = image.NamesOfType(kResourceTypeGroupIcon);
   if (!groups || size_t(position) > groups->size()) return std::nullopt;
-  const uint64_t limit = file_io::kMaxWholeFileBytes;
-  auto group = ResourceData(image, (*groups)[size_t(position) - 1], std::nullopt, limit);
-  if (!group) return std::nullopt;
-  const std::string& directory = group->first;
-  auto count = U16(directory, 4);
-  if (!count || *count == 0 || !Fits(6, uint64_t(*count) * 14, directory.size())) return std::nullopt;
+  // The images of a group together are never larger than the file that holds them.
+  const uint64_t limit = std::min(file_io::kMaxWholeFileBytes, file.Size());
+  auto groupLeaf = LanguageLeaves(image, std::nullopt).For((*groups)[size_t(position) - 1]);
+  if (!groupLeaf) return std::nullopt;
+  auto directory = image.LeafData(*groupLeaf, limit);
+  if (!directory) return std::nullopt;
+  auto count = U16(*directory, 4);
+  if (!count || *count == 0 || *count > kMaxGroupMembers || !Fits(6, uint64_t(*count) * 14, directory->size()))
+    return std::nullopt;
 
   auto icons = image.NamesOfType(kResourceTypeIcon);
   if (!icons) return std::nullopt;
+  // The first numbered entry of each id is the one a lookup by number finds.
+  std::unordered_map<uint16_t, const DirectoryEntry*> iconById;
+  for (const DirectoryEntry& e : *icons)
+    if (!e.named) iconById.try_emplace(e.id, &e);
+  // The icons come in the group's language where they have it.
+  LanguageLeaves iconLeaves(image, groupLeaf->id);
   std::vector<std::string> data;  // owns the image bytes that `images` points into
   std::vector<IcoImage> images;
   data.reserve(*count);
@@ -208,25 +241,23 @@ std::optional<std::string> IconGroupAsIco(ByteSource& file, int position) {
   for (uint16_t i = 0; i < *count; ++i) {
     size_t at = 6 + size_t(i) * 14;
     IcoImage member;
-    member.entry.width = *U8(directory, at);
-    member.entry.height = *U8(directory, at + 1);
-    member.entry.colourCount = *U8(directory, at + 2);
-    member.entry.reserved = *U8(directory, at + 3);
-    member.entry.planes = *U16(directory, at + 4);
-    member.entry.bitCount = *U16(directory, at + 6);
-    uint16_t id = *U16(directory, at + 12);
-    const DirectoryEntry* icon = nullptr;
-    for (const DirectoryEntry& e : *icons)
-      if (!e.named && e.id == id) {
-        icon = &e;
-        break;
-      }
-    if (!icon) return std::nullopt;
-    auto bytes = ResourceData(image, *icon, group->second, limit - total);
+    member.entry.width = *U8(*directory, at);
+    member.entry.height = *U8(*directory, at + 1);
+    member.entry.colourCount = *U8(*directory, at + 2);
+    member.entry.reserved = *U8(*directory, at + 3);
+    member.entry.planes = *U16(*directory, at + 4);
+    member.entry.bitCount = *U16(*directory, at + 6);
+    auto icon = iconById.find(*U16(*directory, at + 12));
+    if (icon == iconById.end()) return std::nullopt;
+    auto leaf = iconLeaves.For(*icon->second);
+    if (!leaf) return std::nullopt;
+    auto bytes = image.LeafData(*leaf, limit - total);
     if (!bytes) return std::nullopt;
-    if (bytes->first.empty()) continue;  // an empty image resource holds nothing to show
-    total += bytes->first.size();
-    data.push_back(std::move(bytes->first));
+    total += bytes->size();
+    // An empty image, or a PNG cut short, holds nothing to show (an icon file's reader leaves
+    // such an image out too).
+    if (bytes->empty() || (HasPngSignature(*bytes) && !IsWholePng(*bytes))) continue;
+    data.push_back(std::move(*bytes));
     images.push_back(member);
   }
   if (images.empty()) return std::nullopt;

@@ -4,7 +4,10 @@
 // RT_GROUP_ICON (14) resources, counted in the order the system enumerates them: the entries of
 // the name level as they stand in the file, named ones first. Each group's images are the
 // RT_ICON (3) resources it lists by number. Broken tables never cause a read outside the file:
-// a group that cannot be read whole is absent.
+// a group that cannot be read whole is absent. Tables beyond anything real files hold count as
+// broken (more than 96 sections, 256 images in a group or 256 languages of one resource; a
+// string name of more than 256 characters is not read), so that the work on a crafted file
+// stays in proportion to its size.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -28,6 +31,7 @@ struct ResourceName {
 std::vector<ResourceName> ListIconGroups(ByteSource& file);
 
 // The icon group at a 1-based `position` of that order, assembled as an ICO file (its images in
-// the group's order, each entry's size being the size of its image resource). Nothing when there
-// is no such group or it is broken (short group data, a missing image, tables outside the file).
+// the group's order, each entry's size being the size of its image resource; empty images and
+// PNG images cut short left out). Nothing when there is no such group, it is broken (short group
+// data, a missing image, tables outside the file) or it has no image to show.
 std::optional<std::string> IconGroupAsIco(ByteSource& file, int position);

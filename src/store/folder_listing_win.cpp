@@ -4,17 +4,18 @@
 
 #include <windows.h>
 
+#include "platform/handle_win.h"
+
 namespace folder_listing {
 
 std::vector<std::string> FilesMatching(const std::string& pattern) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  FindHandle search(pattern.c_str(), &found);
+  if (!search) return names;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
+  } while (FindNextFileA(search.Get(), &found));
   return names;
 }
 

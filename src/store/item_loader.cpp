@@ -60,17 +60,9 @@ bool TargetExists(const std::string& path) {
 // item's own run arguments, so that rewriting "运行参数" keeps the user's command line.
 // True when the item maker ran.
 bool RebuildIcon(const GbkText& name, const GbkText& target, const IniDocument& document) {
-  ShortcutRequest request;
-  request.shortcutPath = SpecialFolderPath(kTempFolder) + name + ".lnk";
-  request.target = target;
-  request.arguments = WithoutNull(document.Read(name, store_text::kArgumentsKey));
-  request.iconLocation = WithoutNull(ResolveAppPlaceholder(document.Read(name, store_text::kIconSourceKey)));
-  // Without the shortcut the item maker would take the missing file for a folder and make a
-  // stray item of it.
-  if (!seam::WriteShortcut(request)) return false;
-  seam::AddItemFromPath(request.shortcutPath);
-  file_io::RemoveFile(request.shortcutPath);
-  return true;
+  const GbkText arguments = WithoutNull(document.Read(name, store_text::kArgumentsKey));
+  const GbkText iconLocation = WithoutNull(ResolveAppPlaceholder(document.Read(name, store_text::kIconSourceKey)));
+  return RebuildFromTemporaryShortcut(name, target, arguments, iconLocation) == ShortcutRebuild::kDone;
 }
 
 GbkText ExtractingCaption(int64_t j, int64_t count) {
@@ -116,8 +108,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     // No cached icon: dealt with once per reload.
     if (!chain.handled.insert(gbk::AsciiLower(name)).second) continue;
     seam::SetCaption(ExtractingCaption(j, count));
-    seam::LetMessagesRun();
-    if (superseded()) return;
+    if (!seam::LetMessagesRun() || superseded()) return;
     const GbkText target = ResolveAppPlaceholder(document.Read(name, store_text::kTargetKey));
     if (TargetExists(target)) {
       if (RebuildIcon(name, target, document)) {
@@ -125,14 +116,14 @@ void ReloadPass(ReloadChain& chain, int repeats) {
         repeat = true;
       }
     } else if (seam::AskYesNo(name + store_text::kTargetMissingQuestion, store_text::kReadErrorTitle)) {
-      RemoveItem(name);
+      // The box runs messages: another category may be open by now.
+      RemoveItem(categoryPath, name);
       snapshot.MarkEdited();
     }
     if (superseded()) return;
   }
   seam::PaintLauncher();
-  seam::LetMessagesRun();
-  if (superseded()) return;
+  if (!seam::LetMessagesRun() || superseded()) return;
   if (repeat && repeats < kMaxReloadRepeats) ReloadPass(chain, repeats + 1);
   if (!seam::SoundsOff()) seam::PlayLoadSound();
   seam::FocusCanvas();

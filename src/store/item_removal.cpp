@@ -1,5 +1,5 @@
 // src/store/item_removal.cpp
-// Remove item: the cached icon and the item's block of the open category file.
+// Remove item: the cached icon and the item's block of its category file.
 #include "platform/file_io.h"
 #include "store/app_dirs.h"
 #include "store/item_store.h"
@@ -18,10 +18,10 @@ bool IsPlainFileName(const GbkText& name) {
 
 }  // namespace
 
-bool RemoveItem(const GbkText& name) {
-  const std::string path = GetCurrentCategory().path;
+bool RemoveItem(const std::string& categoryFile, const GbkText& name) {
+  const std::string& path = categoryFile;
   if (path.empty()) return false;
-  const GbkText hash = category_file::Read(name, store_text::kIconHashKey);
+  const GbkText hash = profile::Read(path, name, store_text::kIconHashKey);
   if (IsPlainFileName(hash)) file_io::RemoveFile(CurrentAppDirs().dataDir + hash);
   // The whole file, zero bytes and all: only the item's own block may go.
   return profile::EditWholeFile(path, [&](std::string_view text) -> std::optional<std::string> {

@@ -36,9 +36,26 @@ const ItemTable& GetItemTable();
 // sound unless sounds are off, and gives the focus to the launcher canvas.
 void ReloadItems();
 
-// Deletes the item's cached icon and removes its SectionBlock from the open category file,
-// keeping every other byte. True when the file was written.
-bool RemoveItem(const GbkText& name);
+// Deletes the item's cached icon and removes its SectionBlock from the category file it belongs
+// to (the one a command or a reload pass took the item from, whatever category is open by the
+// time a question about it has been answered), keeping every other byte. True when the file was
+// written.
+bool RemoveItem(const std::string& categoryFile, const GbkText& name);
+
+// How the rebuild of an item from a temporary shortcut went.
+enum class ShortcutRebuild {
+  kDone,         // the item maker took the shortcut in
+  kNotWritten,   // no shortcut could be written: the item maker did not run
+  kNameRefused,  // the name cannot be a file name: a message said so and no file was touched
+};
+// Rebuilds the item `name` of the open category as a dropped shortcut would be taken in: the
+// shortcut "<name>.lnk", with the target, arguments and icon location given, is written into a
+// PrivateTempFolder and handed to the item maker (seam addItemFromPath), which keeps the item's
+// name, caches its icon anew and writes its keys; then the folder goes. A name that cannot be a
+// file name (IsFileNamePart) is never put into a path: the message "无法为此项目生成快捷方式文件，
+// 它的名称不能用作文件名：" with the name and the rules is shown instead.
+ShortcutRebuild RebuildFromTemporaryShortcut(const GbkText& name, const GbkText& target, const GbkText& arguments,
+                                             const GbkText& iconLocation);
 
 // A folder's path ending in "\": CSIDL `folder`, or the temporary folder for kTempFolder.
 // The empty text when it cannot be found.

@@ -14,4 +14,8 @@ void Write(std::string_view section, std::string_view key, std::string_view valu
   profile::Write(CurrentAppDirs().settingsFile, section, key, value);
 }
 
+void WriteKeys(std::string_view section, std::span<const profile::KeyValue> keys) {
+  profile::WriteKeys(CurrentAppDirs().settingsFile, section, keys);
+}
+
 }  // namespace settings

@@ -3,9 +3,11 @@
 // command goes through. Reads give the empty text for anything missing; writes create what is
 // needed and are not reported when they fail.
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "store/gbk_text.h"
+#include "store/profile_file.h"
 
 namespace settings {
 
@@ -35,5 +37,7 @@ inline constexpr const char kOff[] = "F";
 
 GbkText Read(std::string_view section, std::string_view key);
 void Write(std::string_view section, std::string_view key, std::string_view value);
+// Several keys of one section in one rewrite of the file (profile::WriteKeys).
+void WriteKeys(std::string_view section, std::span<const profile::KeyValue> keys);
 
 }  // namespace settings

@@ -23,9 +23,7 @@ bool AskYesNo(const GbkText& text, const GbkText& title) {
 void SetCaption(const GbkText& caption) {
   if (g_seams.setCaption) g_seams.setCaption(caption);
 }
-void LetMessagesRun() {
-  if (g_seams.letMessagesRun) g_seams.letMessagesRun();
-}
+bool LetMessagesRun() { return g_seams.letMessagesRun ? g_seams.letMessagesRun() : true; }
 void ShowBackBuffer() {
   if (g_seams.showBackBuffer) g_seams.showBackBuffer();
 }

@@ -34,8 +34,9 @@ struct StoreSeams {
   std::function<bool(const GbkText& text, const GbkText& title)> askYesNo;
   // The main window's caption (painted in the launcher's title bar).
   std::function<void(const GbkText& caption)> setCaption;
-  // Let pending window messages run.
-  std::function<void()> letMessagesRun;
+  // Let pending window messages run; false when one of them ended the program (a reload pass then
+  // stops where it is: the window is gone).
+  std::function<bool()> letMessagesRun;
   // Copy the back buffer's last picture onto the launcher canvas.
   std::function<void()> showBackBuffer;
   // Repaint the whole launcher with no item highlighted.
@@ -62,7 +63,7 @@ GridValues CurrentGridValues();
 void SetColumnCount(int32_t columns);
 bool AskYesNo(const GbkText& text, const GbkText& title);
 void SetCaption(const GbkText& caption);
-void LetMessagesRun();
+bool LetMessagesRun();
 void ShowBackBuffer();
 void PaintLauncher();
 bool SoundsOff();

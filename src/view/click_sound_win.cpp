@@ -4,8 +4,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "app/menus_win.h"
 #include "resources/media.h"
+#include "ui/menus_win.h"
 
 void PlayClickSound() {
   if (MenuCheckMarks().isChecked(Command::kSoundsOff)) return;

@@ -2,11 +2,9 @@
 // Docking at the screen edges on Win32: the 300 ms edge watcher on a thread timer, and the show
 // and hide actions of the tray icon and the hotkey. The decisions are the portable watcher's;
 // this file measures the window and the pointer and carries the decisions out.
-#include "app/creation_sequence_win.h"
-#include "app/main_window_win.h"
-#include "app/menus_win.h"
 #include "commands/item_commands_win.h"
 #include "desktop/timer.h"
+#include "ui/menus_win.h"
 #include "view/edge_watcher.h"
 #include "view/launcher_view_win.h"
 #include "view/window_placement_win.h"
@@ -46,8 +44,8 @@ void SetTopmost(HWND window, bool topmost) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void EdgeWatcher() {
-  HWND window = MainWindowHandle();
+void EdgeWatcher(LauncherWindow& launcher) {
+  HWND window = launcher.frame;
   if (!window) return;
   view::EdgeWatcherInput input;
   POINT pointer{};
@@ -56,9 +54,9 @@ void EdgeWatcher() {
   input.window = WindowBox(window);
   input.screenWidth = ScreenWidth();
   input.visible = IsWindowVisible(window) != FALSE;
-  input.dialogOpen = DialogOpenFlag() == 1;
+  input.dialogOpen = launcher.modal.AnyOpen();
   input.autoHide = MenuCheckMarks().isChecked(Command::kAutoHide);
-  input.canvas = ChildBox(window, CanvasHandle());
+  input.canvas = ChildBox(window, launcher.canvas);
   HWND previewList = PreviewListHandle();
   input.previewListVisible = previewList && IsWindowVisible(previewList);
   input.previewList = ChildBox(window, previewList);
@@ -70,29 +68,31 @@ void EdgeWatcher() {
   }
   if (actions.hide) ShowWindow(window, SW_HIDE);
   if (actions.hideSwapHint) HideSwapHint();
-  if (actions.previewListFocusLoss) ClosePreviewList();
+  if (actions.previewListFocusLoss) ClosePreviewList(launcher);
 }
 
 }  // namespace
 
 void ClearEdgeHidingState() { g_edge = view::EdgeWatcherState{}; }
 
-void StartEdgeWatcher() {
-  StartSavingGeometry();
-  EdgeWatchTimer().start(view::kEdgeWatchPeriodMs, EdgeWatcher);
+void StartEdgeWatcher(LauncherWindow& window) {
+  StartSavingGeometry(window.frame);
+  EdgeWatchTimer().start(view::kEdgeWatchPeriodMs, [&window] { EdgeWatcher(window); });
 }
 
-void ShowFromEdge() {
-  HWND window = MainWindowHandle();
+void StopEdgeWatcher() { EdgeWatchTimer().stop(); }
+
+void ShowFromEdge(LauncherWindow& launcher) {
+  HWND window = launcher.frame;
   if (!window) return;
   MoveTo(window, view::ShowFromEdge(g_edge, WindowBox(window), ScreenWidth()));
   ShowWindow(window, SW_SHOW);
-  if (HWND canvas = CanvasHandle()) SetFocus(canvas);
+  if (launcher.canvas) SetFocus(launcher.canvas);
   SetTopmost(window, true);
 }
 
-void HideToEdge() {
-  HWND window = MainWindowHandle();
+void HideToEdge(LauncherWindow& launcher) {
+  HWND window = launcher.frame;
   if (!window) return;
   MoveTo(window, view::HideToEdge(WindowBox(window), ScreenWidth()));
   SetTopmost(window, false);

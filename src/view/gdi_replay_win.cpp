@@ -2,10 +2,12 @@
 #include "view/gdi_replay_win.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "icons/picture_cache.h"
 #include "platform/dib_win.h"
+#include "platform/handle_win.h"
 
 namespace {
 
@@ -44,34 +46,31 @@ class DrawingState {
     originalFont_ = GetCurrentObject(dc, OBJ_FONT);
     SetBkMode(dc, TRANSPARENT);
   }
+  // The DCs get their own objects back before the members delete what was made.
   ~DrawingState() {
     SelectObject(dc_, originalPen_);
     SelectObject(dc_, originalBrush_);
     SelectObject(dc_, originalFont_);
-    if (pen_) DeleteObject(pen_);
-    if (brush_) DeleteObject(brush_);
   }
   DrawingState(const DrawingState&) = delete;
   DrawingState& operator=(const DrawingState&) = delete;
 
   void UsePen(int width, view::Colour colour) {
     if (pen_ && width == penWidth_ && colour == penColour_) return;
-    HPEN pen = CreatePen(PS_SOLID, width, Gdi(colour));
+    GdiObject<HPEN> pen(CreatePen(PS_SOLID, width, Gdi(colour)));
     if (!pen) return;
-    SelectObject(dc_, pen);
-    if (pen_) DeleteObject(pen_);
-    pen_ = pen;
+    SelectObject(dc_, pen.Get());
+    pen_ = std::move(pen);  // the old pen, no longer selected, is deleted
     penWidth_ = width;
     penColour_ = colour;
   }
 
   void UseBrush(view::Colour colour) {
     if (brush_ && colour == brushColour_) return;
-    HBRUSH brush = CreateSolidBrush(Gdi(colour));
+    GdiObject<HBRUSH> brush(CreateSolidBrush(Gdi(colour)));
     if (!brush) return;
-    SelectObject(dc_, brush);
-    if (brush_) DeleteObject(brush_);
-    brush_ = brush;
+    SelectObject(dc_, brush.Get());
+    brush_ = std::move(brush);
     brushColour_ = colour;
   }
 
@@ -97,10 +96,10 @@ class DrawingState {
  private:
   HDC dc_;
   HGDIOBJ originalPen_, originalBrush_, originalFont_;
-  HPEN pen_ = nullptr;
+  GdiObject<HPEN> pen_;
   int penWidth_ = 0;
   view::Colour penColour_ = 0;
-  HBRUSH brush_ = nullptr;
+  GdiObject<HBRUSH> brush_;
   view::Colour brushColour_ = 0;
   HFONT font_ = nullptr;
   const char* fontName_ = nullptr;

@@ -1,16 +1,13 @@
 // src/view/launcher_paint_win.h
-// One paint of the launcher onto a given canvas and back buffer; PaintLauncher paints the
-// program's own. Also used by the paint benchmark with a window of its own.
+// One paint of the launcher onto a launcher window's canvas through its back buffer, as it is:
+// PaintLauncher fits the surfaces and counts the paint first. Also used by the paint benchmark
+// with a window of its own.
 #pragma once
-#include <windows.h>
+#include "ui/launcher_window_win.h"
 
-struct LauncherSurface {
-  HWND canvas = nullptr;  // the picture's size is the canvas's client size
-  HDC backBuffer = nullptr;  // at least that size; the picture is composed here first
-};
-
-// Composes the whole launcher in the back buffer, then copies it to the canvas in one step. The
-// pictures of the items in view are made first, for at most about kPictureSliceMs; true when
-// some are still to be made (they are drawn as items without a picture this time).
+// Composes the whole launcher in the back buffer (at least the canvas's client size), then
+// copies it to the canvas in one step. The pictures of the items in view are made first, for at
+// most about kPictureSliceMs; true when some are still to be made (they are drawn as items
+// without a picture this time, and PaintLauncher comes back for them).
 inline constexpr int kPictureSliceMs = 150;
-bool PaintLauncherOn(const LauncherSurface& surface, int highlight);
+bool PaintLauncherOn(const LauncherWindow& window, int highlight);

@@ -8,7 +8,7 @@
 //   Pointer: on a move, ResizeZoneAt + CursorForZone, then UpdateHoveredButton (repaint only when
 //            it says so) and, with Ctrl alone held, ComputeSwapHint; on a left press,
 //            EdgeCodeForZone for the drag, then LeftPressTarget; on a right press, PlanRightPress.
-//   Window:  EnforceMinimumSize and RoundedOutline on a size change; GeometrySaveGate for the
+//   Window:  EnforceMinimumSize and RoundedOutline on a size change; GeometrySaveSchedule for the
 //            delayed save; EdgeWatcherStep every 300 ms; ShowFromEdge and HideToEdge for the tray
 //            and the hotkey.
 //   Themes:  DeriveTheme after the background colour changes; RandomBackground and

@@ -13,23 +13,23 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 }  // namespace
 
-bool HandleCanvasMessage(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   *result = 0;
   switch (message) {
     case WM_MOUSEMOVE:
-      CanvasPointerMoved(canvas, X(lParam), Y(lParam), PointerKeyState(wParam));
+      CanvasPointerMoved(window, X(lParam), Y(lParam), PointerKeyState(wParam));
       return true;
     case WM_LBUTTONDOWN:
-      CanvasLeftPress(canvas, X(lParam), Y(lParam), PointerKeyState(wParam), true);
+      CanvasLeftPress(window, X(lParam), Y(lParam), PointerKeyState(wParam), true);
       return true;
     case WM_LBUTTONUP:
-      LauncherPointer().lastPointer = WindowPoint(canvas, lParam);
+      LauncherPointer().lastPointer = WindowPoint(window, window.canvas, lParam);
       return true;
     case WM_RBUTTONDOWN:
-      CanvasRightPress(canvas, X(lParam), Y(lParam), PointerKeyState(wParam));
+      CanvasRightPress(window, X(lParam), Y(lParam), PointerKeyState(wParam));
       return true;
     case WM_LBUTTONDBLCLK:
-      CanvasDoubleClick(canvas, X(lParam), Y(lParam));
+      CanvasDoubleClick(window, X(lParam), Y(lParam));
       return true;
     case WM_KILLFOCUS:
       HideSwapLabel();  // the partner stays
@@ -39,7 +39,7 @@ bool HandleCanvasMessage(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
-bool HandleMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+bool HandleMainWindowMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   *result = 0;
   switch (message) {
     case WM_SIZE:
@@ -51,15 +51,15 @@ bool HandleMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return false;
     case WM_DESTROY:
       MainWindowClosing();
-      return false;  // the main window saves the geometry
+      return false;  // the main window saves the geometry and leaves the message loop
     case WM_MOUSEMOVE:
-      TrackWindowEdge(WindowPoint(window, lParam));
+      TrackWindowEdge(window, WindowPoint(window, window.frame, lParam));
       return true;
     case WM_LBUTTONDOWN:
-      StartWindowDrag();
+      StartWindowDrag(window);
       return true;
     case WM_LBUTTONUP:
-      LauncherPointer().lastPointer = WindowPoint(window, lParam);
+      LauncherPointer().lastPointer = WindowPoint(window, window.frame, lParam);
       return true;
     default:
       return false;

@@ -1,7 +1,6 @@
 // src/view/pointer_drag_win.cpp
 // Moving and resizing the borderless window by hand: the edge under the pointer, its cursor, and
 // the system's move and resize loops started with WM_NCLBUTTONDOWN.
-#include "app/main_window_win.h"
 #include "view/pointer_state_win.h"
 
 view::PointerState& LauncherPointer() {
@@ -17,9 +16,9 @@ int PointerKeyState(WPARAM wParam) {
   return keys;
 }
 
-view::Point WindowPoint(HWND from, LPARAM lParam) {
+view::Point WindowPoint(const LauncherWindow& launcher, HWND from, LPARAM lParam) {
   POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  HWND window = MainWindowHandle();
+  HWND window = launcher.frame;
   RECT frame{};
   if (from && window && ClientToScreen(from, &point) && GetWindowRect(window, &frame)) {
     return {static_cast<int>(point.x - frame.left), static_cast<int>(point.y - frame.top)};
@@ -37,18 +36,18 @@ void ShowZoneCursor(int zone) {
 
 }  // namespace
 
-void TrackWindowEdge(view::Point at) {
+void TrackWindowEdge(const LauncherWindow& launcher, view::Point at) {
   view::PointerState& pointer = LauncherPointer();
   pointer.lastPointer = at;
   RECT frame{};
-  HWND window = MainWindowHandle();
+  HWND window = launcher.frame;
   if (!window || !GetWindowRect(window, &frame)) return;
   pointer.resizeZone = view::ResizeZoneAt(at.x, at.y, frame.right - frame.left, frame.bottom - frame.top);
   ShowZoneCursor(pointer.resizeZone);
 }
 
-void StartWindowDrag() {
-  HWND window = MainWindowHandle();
+void StartWindowDrag(const LauncherWindow& launcher) {
+  HWND window = launcher.frame;
   if (!window) return;
   view::PointerState& pointer = LauncherPointer();
   if (pointer.resizeZone != view::kNoZone) {

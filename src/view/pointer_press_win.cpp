@@ -2,17 +2,16 @@
 // Presses on the canvas: the window drag, the painted title-bar buttons and their menus, the
 // category labels, the item selection, the category and item menus of a right press, and the
 // double click that opens the selected item.
-#include "app/creation_sequence_win.h"
-#include "app/main_window_win.h"
-#include "app/menus_win.h"
 #include "commands/item_commands_win.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
+#include "platform/modal_scope.h"
 #include "store/app_placeholder.h"
 #include "store/category_catalogue.h"
 #include "store/category_file.h"
 #include "store/item_store.h"
 #include "store/store_texts.h"
+#include "ui/menus_win.h"
 #include "view/click_sound_win.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
@@ -28,37 +27,39 @@ constexpr char kExitQuestion[] = "\xCA\xC7\xB7\xF1\xD2\xAA\xCD\xCB\xB3\xF6\xB3\x
 // then the press reloads the grid only.
 void ExchangeWithSwapPartner(const GbkText& /*partner*/) { ReloadItems(); }
 
-void CloseButtonPressed() {
-  HWND window = MainWindowHandle();
+// A Yes asks the main window to close, as a close request from the system would.
+void CloseButtonPressed(LauncherWindow& launcher) {
+  HWND window = launcher.frame;
   if (MenuCheckMarks().isChecked(Command::kHideOnClose)) ShowWindow(window, SW_HIDE);
-  DialogOpenFlag() = 1;
-  const BoxAnswer answer = ShowMessage(kExitQuestion, BoxButtons::kYesNo);
-  DialogOpenFlag() = 0;
-  if (answer == BoxAnswer::kYes) ExitProgram();
+  const BoxAnswer answer = [&] {
+    ModalScope open(launcher.modal);
+    return ShowMessage(kExitQuestion, BoxButtons::kYesNo);
+  }();
+  if (answer == BoxAnswer::kYes) PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
-void HideButtonPressed() {
-  HWND window = MainWindowHandle();
+void HideButtonPressed(const LauncherWindow& launcher) {
+  HWND window = launcher.frame;
   if (IsIconic(window) || IsZoomed(window)) ShowWindow(window, SW_RESTORE);
   ShowWindow(window, SW_HIDE);
 }
 
-void TitleButtonPressed(int button) {
+void TitleButtonPressed(LauncherWindow& launcher, int button) {
   switch (button) {
     case view::kCloseButton:
-      CloseButtonPressed();
+      CloseButtonPressed(launcher);
       break;
     case view::kHideButton:
-      HideButtonPressed();
+      HideButtonPressed(launcher);
       break;
     case view::kSettingsTab:
-      PopUpMenuAtPointer(MenuId::kSettings, MainWindowHandle());
+      PopUpMenuAtPointer(MenuId::kSettings, launcher.frame);
       break;
     case view::kDisplayTab:
-      PopUpMenuAtPointer(MenuId::kDisplay, MainWindowHandle());
+      PopUpMenuAtPointer(MenuId::kDisplay, launcher.frame);
       break;
     case view::kCategoryTab:
-      PopUpMenuAtPointer(MenuId::kCategory, MainWindowHandle());
+      PopUpMenuAtPointer(MenuId::kCategory, launcher.frame);
       break;
     default:
       break;
@@ -86,7 +87,7 @@ void OfferFolderOfItem(int item) {
 
 }  // namespace
 
-void CanvasLeftPress(HWND canvas, int x, int y, int keys, bool dragWindow) {
+void CanvasLeftPress(LauncherWindow& window, int x, int y, int keys, bool dragWindow) {
   view::PointerState& pointer = LauncherPointer();
   if (keys == kCtrlAlone) {
     const GbkText partner = pointer.swapPartnerName;
@@ -98,45 +99,45 @@ void CanvasLeftPress(HWND canvas, int x, int y, int keys, bool dragWindow) {
     HideSwapHint();
   }
 
-  pointer.lastPointer = WindowPoint(canvas, MAKELPARAM(static_cast<short>(x), static_cast<short>(y)));
-  if (dragWindow) StartWindowDrag();
+  pointer.lastPointer = WindowPoint(window, window.canvas, MAKELPARAM(static_cast<short>(x), static_cast<short>(y)));
+  if (dragWindow) StartWindowDrag(window);
 
   // Hit-tested after the drag: the window may have been resized meanwhile.
-  const view::PressHit hit = view::LeftPressTarget(CurrentViewState(canvas), x, y);
+  const view::PressHit hit = view::LeftPressTarget(CurrentViewState(window), x, y);
   switch (hit.target) {
     case view::PressTarget::TitleButton:
-      TitleButtonPressed(hit.index);
+      TitleButtonPressed(window, hit.index);
       break;
     case view::PressTarget::CategoryLabel:
       CategoryLabelPressed(static_cast<size_t>(hit.index));
       break;
     case view::PressTarget::Item:
       pointer.selectedItemIndex = hit.index;
-      PaintLauncher(hit.index);
+      PaintLauncher(window, hit.index);
       PlayClickSound();
       break;
     case view::PressTarget::Nothing:
       // The selection stays: the item commands still act on the item picked last.
-      PaintLauncher(-1);
+      PaintLauncher(window, -1);
       break;
   }
 }
 
-void CanvasRightPress(HWND canvas, int x, int y, int keys) {
-  switch (view::PlanRightPress(CurrentViewState(canvas), x, y)) {
+void CanvasRightPress(LauncherWindow& window, int x, int y, int keys) {
+  switch (view::PlanRightPress(CurrentViewState(window), x, y)) {
     case view::RightPressPlan::CategoryMenu:
-      CanvasLeftPress(canvas, x, y, keys, false);
-      PopUpMenuAtPointer(MenuId::kCategory, MainWindowHandle());
+      CanvasLeftPress(window, x, y, keys, false);
+      PopUpMenuAtPointer(MenuId::kCategory, window.frame);
       break;
     case view::RightPressPlan::ItemGrid: {
-      CanvasLeftPress(canvas, x, y, keys, false);
+      CanvasLeftPress(window, x, y, keys, false);
       // The left press may have rebuilt the table: look again.
-      const view::ViewState view = CurrentViewState(canvas);
+      const view::ViewState view = CurrentViewState(window);
       const int item = view::ItemAt(view.items, view.categoryPanelWidth, x, y);
       if (item == -1) break;
       OfferFolderOfItem(item);
       PlayClickSound();
-      PopUpMenuAtPointer(MenuId::kItem, MainWindowHandle());
+      PopUpMenuAtPointer(MenuId::kItem, window.frame);
       break;
     }
     case view::RightPressPlan::Nothing:
@@ -144,12 +145,12 @@ void CanvasRightPress(HWND canvas, int x, int y, int keys) {
   }
 }
 
-void CanvasDoubleClick(HWND canvas, int x, int y) {
+void CanvasDoubleClick(LauncherWindow& window, int x, int y) {
   // The press before it picked the item. A double click beside the items (the title bar, the
   // labels, empty grid) must not start the item picked some time earlier.
-  const view::ViewState view = CurrentViewState(canvas);
+  const view::ViewState view = CurrentViewState(window);
   const int item = view::ItemAt(view.items, view.categoryPanelWidth, x, y);
   const int selected = LauncherPointer().selectedItemIndex;
   if (item == -1 || item != selected) return;
-  OpenItemOnWorker(selected);
+  OpenItemOnWorker(window, selected);
 }

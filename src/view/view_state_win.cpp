@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "app/running_settings.h"
-#include "app/main_window_win.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
+#include "store/running_settings.h"
 #include "view/colour_theme.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
@@ -30,14 +29,14 @@ view::Box BoxOf(const ItemCell& c) { return {c.left, c.top, c.width, c.height}; 
 
 }  // namespace
 
-view::ViewState CurrentViewState(HWND canvas, int highlight) {
+view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
   view::ViewState state;
   RECT client{};
-  if (canvas && GetClientRect(canvas, &client)) {
+  if (window.canvas && GetClientRect(window.canvas, &client)) {
     state.width = client.right - client.left;
     state.height = client.bottom - client.top;
   }
-  state.caption = CaptionOf(MainWindowHandle());
+  state.caption = CaptionOf(window.frame);
   state.background = Running().background;
   state.titleBar = g_titleBar;
   state.categoryPanelWidth = CategoryPanelWidth();
@@ -56,8 +55,6 @@ view::ViewState CurrentViewState(HWND canvas, int highlight) {
   state.highlight = highlight;
   return state;
 }
-
-view::Colour CurrentTitleBarColour() { return g_titleBar; }
 
 void ApplyTheme() {
   const view::Colour background = Running().background;

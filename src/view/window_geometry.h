@@ -1,8 +1,9 @@
 // src/view/window_geometry.h
 // The launcher window's size rules, its rounded outline and the delayed save of its place.
 #pragma once
-#include <atomic>
+#include <functional>
 
+#include "desktop/timer.h"
 #include "view/view_model.h"
 
 namespace view {
@@ -30,19 +31,23 @@ struct RoundRegion {
 RoundRegion RoundedOutline(int clientWidth, int clientHeight);
 
 // The geometry is saved once, one second after the last of a burst of moves and size changes:
-// every change takes a ticket and starts a delayed save with it; when the delay is over, only
-// the save whose ticket is still the latest writes. Safe to use from the sleeping workers.
+// every change starts one timer of the window's thread afresh, and only its expiry writes.
 inline constexpr int kGeometrySaveDelayMs = 1000;
 
-class GeometrySaveGate {
+class GeometrySaveSchedule {
  public:
-  using Ticket = unsigned;
-  Ticket NoteChange() { return count_.fetch_add(1) + 1; }
-  bool IsLatest(Ticket ticket) const { return count_.load() == ticket; }
-  Ticket ChangeCount() const { return count_.load(); }
+  explicit GeometrySaveSchedule(TimerPlatform& platform = SystemTimerPlatform()) : timer_(platform) {}
+
+  // Changes are saved through `save` from now on (the end of start-up).
+  void Start(std::function<void()> save);
+  // A move or a size change: the save is due one delay from now. Ignored before Start.
+  void NoteChange();
+  // No save is due any more and none will be (the window saves itself when it is destroyed).
+  void Stop();
 
  private:
-  std::atomic<Ticket> count_{0};
+  Timer timer_;
+  bool started_ = false;
 };
 
 }  // namespace view

@@ -1,40 +1,35 @@
 // src/view/window_placement_win.cpp
 #include "view/window_placement_win.h"
 
-#include <atomic>
-
-#include "app/creation_sequence_win.h"
-#include "app/main_window_win.h"
+#include "store/gbk_text.h"
+#include "store/settings_file.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "view/window_geometry.h"
 
 namespace {
 
-view::GeometrySaveGate g_saveGate;
-std::atomic<bool> g_saving{false};
-std::atomic<bool> g_closing{false};
-
-DWORD WINAPI DelayedSave(LPVOID parameter) {
-  const auto ticket = static_cast<view::GeometrySaveGate::Ticket>(reinterpret_cast<uintptr_t>(parameter));
-  Sleep(view::kGeometrySaveDelayMs);
-  if (g_saveGate.IsLatest(ticket) && !g_closing.load()) SaveGeometry();
-  return 0;
-}
-
-// Every change takes a ticket; a worker sleeps one second and saves only if no later change
-// came meanwhile, so a burst of moves writes the geometry once.
-void ScheduleGeometrySave() {
-  const view::GeometrySaveGate::Ticket ticket = g_saveGate.NoteChange();
-  if (!g_saving.load()) return;
-  HANDLE worker = CreateThread(nullptr, 0, DelayedSave, reinterpret_cast<LPVOID>(static_cast<uintptr_t>(ticket)), 0,
-                               nullptr);
-  if (worker) CloseHandle(worker);
+view::GeometrySaveSchedule& SaveSchedule() {
+  static view::GeometrySaveSchedule schedule;
+  return schedule;
 }
 
 }  // namespace
 
-void MainWindowSized(HWND window) {
+void SaveGeometry(HWND frame) {
+  RECT rect;
+  if (!frame || !GetWindowRect(frame, &rect)) return;
+  const GbkText left = gbk::FromInteger(rect.left);
+  const GbkText top = gbk::FromInteger(rect.top);
+  const GbkText width = gbk::FromInteger(rect.right - rect.left);
+  const GbkText height = gbk::FromInteger(rect.bottom - rect.top);
+  const profile::KeyValue keys[] = {
+      {settings::kLeft, left}, {settings::kTop, top}, {settings::kWidth, width}, {settings::kHeight, height}};
+  settings::WriteKeys(settings::kWindowSection, keys);
+}
+
+void MainWindowSized(LauncherWindow& launcher) {
+  HWND window = launcher.frame;
   RECT frame{};
   GetWindowRect(window, &frame);
   const int width = frame.right - frame.left;
@@ -47,22 +42,24 @@ void MainWindowSized(HWND window) {
 
   RECT client{};
   GetClientRect(window, &client);
-  if (HWND canvas = CanvasHandle()) {
-    MoveWindow(canvas, 0, 0, client.right, client.bottom, TRUE);
-    CreateCanvasBuffers();
+  if (launcher.canvas) {
+    MoveWindow(launcher.canvas, 0, 0, client.right, client.bottom, TRUE);
+    launcher.FitSurfaces();
   }
   const view::RoundRegion outline = view::RoundedOutline(client.right, client.bottom);
-  HRGN region = CreateRoundRectRgn(outline.left, outline.top, outline.right, outline.bottom, outline.ellipseWidth,
-                                   outline.ellipseHeight);
-  // The window owns the region from here on; it is freed only when the call was refused.
-  if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+  GdiObject<HRGN> region(CreateRoundRectRgn(outline.left, outline.top, outline.right, outline.bottom,
+                                            outline.ellipseWidth, outline.ellipseHeight));
+  // The window owns the region once it has taken it; a refused region is freed here.
+  if (region && SetWindowRgn(window, region.Get(), TRUE)) region.Release();
 
-  if (LauncherPointer().userResized) PaintLauncher(-1);
-  ScheduleGeometrySave();
+  if (LauncherPointer().userResized) PaintLauncher(launcher, -1);
+  SaveSchedule().NoteChange();
 }
 
-void MainWindowMoved() { ScheduleGeometrySave(); }
+void MainWindowMoved() { SaveSchedule().NoteChange(); }
 
-void MainWindowClosing() { g_closing.store(true); }
+void MainWindowClosing() { SaveSchedule().Stop(); }
 
-void StartSavingGeometry() { g_saving.store(true); }
+void StartSavingGeometry(HWND frame) {
+  SaveSchedule().Start([frame] { SaveGeometry(frame); });
+}

@@ -1,17 +1,16 @@
 // src/view/window_placement_win.h
 // The main window's size and place: the minimum size, the canvas and its surfaces fitted to the
 // window, the rounded outline, and the geometry saved one second after the last of a burst of
-// changes.
+// changes (one timer on the window's thread, started afresh by every change).
 #pragma once
-#include <windows.h>
+#include "ui/launcher_window_win.h"
 
 // WM_SIZE of the main window: fits everything to the new size. Always handled.
-void MainWindowSized(HWND window);
-// WM_MOVE of the main window: schedules the delayed save.
+void MainWindowSized(LauncherWindow& window);
+// WM_MOVE of the main window: the delayed save is due a second from now.
 void MainWindowMoved();
-// WM_DESTROY: the destruction saves the geometry itself; a delayed save still asleep then
-// writes nothing.
+// WM_DESTROY: no delayed save is due any more; the destruction saves the geometry itself.
 void MainWindowClosing();
 
-// Geometry changes are saved from now on (the end of start-up).
-void StartSavingGeometry();
+// Geometry changes of `frame` are saved from now on (the end of start-up).
+void StartSavingGeometry(HWND frame);

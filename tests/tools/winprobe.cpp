@@ -4,6 +4,7 @@
 // stands between the program and the test.
 //   winprobe window CLASS [WAIT_MS]     -> "hwnd visible left top right bottom caption-hex"
 //   winprobe msgbox [WAIT_MS]           -> "hwnd caption-hex text-hex" of a message box
+//   winprobe msgboxes                   -> the same, one line for every message box on screen
 //   winprobe press HWND CONTROL_ID      -> clicks a button of a dialog (posted)
 //   winprobe post HWND MSG WPARAM LPARAM
 //   winprobe close CLASS                -> posts WM_CLOSE to the window of that class
@@ -13,7 +14,14 @@
 //   winprobe topmost CLASS              -> "1" when the window is topmost, else "0"
 //   winprobe menu [WAIT_MS]             -> "hwnd left top right bottom" of a shown popup menu
 //   winprobe child CLASS CHILDCLASS     -> like "window", for the first child of that class
+//   winprobe temp                       -> the temporary folder (GetTempPathA) as hex
+//   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
+//                                          and presses OK (exit code 1 when it could not)
+//   winprobe threads CLASS              -> how many threads the process of that window has now
 #include <windows.h>
+#include <shlobj.h>
+#include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +75,104 @@ HWND FindMessageBox(const char*) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// A folder browser (SHBrowseForFolder): a dialog with a tree.
+BOOL CALLBACK TakeIfBrowser(HWND window, LPARAM data) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, "#32770") == 0 && IsWindowVisible(window) && FindWindowExA(window, nullptr, "SysTreeView32", nullptr)) {
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+HWND FindBrowser(const char*) {
+  HWND found = nullptr;
+  EnumWindows(TakeIfBrowser, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::string Unhex(const char* hex) {
+  std::string out;
+  for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
+    out += static_cast<char>(std::stoi(std::string(hex + i, 2), nullptr, 16));
+  return out;
+}
+
+// The browser lives in another process: the path it is sent and the tree item it is asked about
+// must lie in that process's memory. The tree entry (TVITEMA) is laid out for the browser's
+// word size, which may differ from ours.
+class RemoteBrowser {
+ public:
+  explicit RemoteBrowser(HWND browser)
+      : browser_(browser), tree_(FindWindowExA(browser, nullptr, "SysTreeView32", nullptr)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(browser, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION,
+                           FALSE, pid);
+    if (process_)
+      memory_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    BOOL wow = FALSE;
+    if (process_) IsWow64Process(process_, &wow);
+    narrow_ = wow || sizeof(void*) == 4;
+  }
+  ~RemoteBrowser() {
+    if (memory_) VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  bool Ready() const { return memory_ != nullptr && tree_ != nullptr; }
+
+  void Select(const std::string& path) {
+    WriteProcessMemory(process_, memory_, path.c_str(), path.size() + 1, nullptr);
+    SendMessageA(browser_, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(memory_));
+  }
+
+  std::string SelectedText() {
+    const LRESULT item = SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0);
+    if (!item) return "";
+    char* text = memory_ + 2048;
+    unsigned char entry[64] = {};
+    const UINT mask = TVIF_TEXT, length = 1024;
+    memcpy(entry, &mask, 4);
+    if (narrow_) {  // mask, hItem, state, stateMask, pszText, cchTextMax: 4 bytes each
+      const uint32_t handle = static_cast<uint32_t>(item);
+      const uint32_t pointer = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(text));
+      memcpy(entry + 4, &handle, 4);
+      memcpy(entry + 16, &pointer, 4);
+      memcpy(entry + 20, &length, 4);
+    } else {  // the same with an 8-byte handle and pointer, each aligned to 8
+      const uint64_t handle = static_cast<uint64_t>(item);
+      const uint64_t pointer = reinterpret_cast<uintptr_t>(text);
+      memcpy(entry + 8, &handle, 8);
+      memcpy(entry + 24, &pointer, 8);
+      memcpy(entry + 32, &length, 4);
+    }
+    WriteProcessMemory(process_, memory_ + 1024, entry, sizeof entry, nullptr);
+    WriteProcessMemory(process_, text, "", 1, nullptr);
+    SendMessageA(tree_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(memory_ + 1024));
+    char read[1025] = {};
+    ReadProcessMemory(process_, text, read, 1024, nullptr);
+    return read;
+  }
+
+ private:
+  HWND browser_, tree_;
+  HANDLE process_ = nullptr;
+  char* memory_ = nullptr;
+  bool narrow_ = false;
+};
+
+// Prints every message box on screen as "msgbox" does (stdcall, as enumeration callbacks must be).
+BOOL CALLBACK PrintIfMessageBox(HWND window, LPARAM) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, "#32770") != 0 || !IsWindowVisible(window) || !GetDlgItem(window, 0xFFFF)) return TRUE;
+  char caption[512] = {}, text[4096] = {};
+  GetWindowTextA(window, caption, sizeof caption);
+  GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+  printf("%p %s %s\n", static_cast<void*>(window), Hex(caption).c_str(), Hex(text).c_str());
+  return TRUE;
 }
 
 }  // namespace
@@ -151,6 +257,25 @@ int main(int argc, char** argv) {
            r.right, r.bottom, Hex(text).c_str());
     return 0;
   }
+  if (verb == "msgboxes") {
+    EnumWindows(PrintIfMessageBox, 0);
+    return 0;
+  }
+  if (verb == "threads" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    DWORD process = 0;
+    if (!window || !GetWindowThreadProcessId(window, &process)) return 1;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 1;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+      if (entry.th32OwnerProcessID == process) ++count;
+    CloseHandle(snapshot);
+    printf("%d\n", count);
+    return 0;
+  }
   if (verb == "menu") {
     HWND menu = nullptr;
     if (Wait(argc >= 3 ? atoi(argv[2]) : 0, FindPopupMenu, nullptr, &menu)) return 1;
@@ -158,6 +283,30 @@ int main(int argc, char** argv) {
     GetWindowRect(menu, &r);
     printf("%p %ld %ld %ld %ld\n", static_cast<void*>(menu), r.left, r.top, r.right, r.bottom);
     return 0;
+  }
+  if (verb == "temp") {
+    char temp[MAX_PATH + 1] = {};
+    GetTempPathA(sizeof temp, temp);
+    printf("%s\n", Hex(temp).c_str());
+    return 0;
+  }
+  if (verb == "browse" && argc >= 4) {
+    HWND browser = nullptr;
+    if (Wait(atoi(argv[2]), FindBrowser, nullptr, &browser)) return 1;
+    RemoteBrowser remote(browser);
+    if (!remote.Ready()) return 1;
+    const std::string path = Unhex(argv[3]);
+    const std::string name = path.substr(path.find_last_of('\\') + 1);
+    // The browser fills its tree after it shows, and a selection made before that is lost:
+    // select until the tree shows it.
+    bool chosen = false;
+    for (int i = 0; i < 50 && !chosen; ++i) {
+      remote.Select(path);
+      Sleep(100);
+      chosen = remote.SelectedText() == name;
+    }
+    if (!chosen) return 1;
+    return PostMessageA(GetDlgItem(browser, IDOK), BM_CLICK, 0, 0) ? 0 : 1;
   }
   return 2;
 }

@@ -85,23 +85,20 @@ class FakeLauncher : public DropIntakeSystem {
  public:
   std::vector<GbkText> items;
   std::vector<std::string> log;
-  int flag = 0;
+  ModalCounter modal;
 
   std::vector<GbkText> ItemNames() override { return items; }
-  void SetDialogFlag(int value) override {
-    EXPECT_NE(flag, value) << "the flag is set and cleared in pairs";
-    flag = value;
-  }
+  ModalCounter& ModalBoxes() override { return modal; }
   void ShowMessage(const GbkText& text) override {
-    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(modal.OpenCount(), 1);
     log.push_back("box " + text);
   }
   void AddItemFromPath(const GbkText& path) override {
-    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(modal.OpenCount(), 1);
     log.push_back("add " + path);
   }
   void ReloadItems() override {
-    EXPECT_EQ(flag, 0);
+    EXPECT_FALSE(modal.AnyOpen());
     log.push_back("reload");
   }
 };
@@ -123,7 +120,7 @@ TEST_F(DropIntakeTest, ThreeFilesAreTakenInOrderAndTheGridReloadsOnceAfterTheLas
   EXPECT_EQ(Drop({"C:\\d\\a.exe", "C:\\d\\b.txt", "C:\\d\\Folder.2024"}), (std::vector<int32_t>{1, 2, 0}));
   EXPECT_EQ(launcher_.log,
             (std::vector<std::string>{"add C:\\d\\a.exe", "add C:\\d\\b.txt", "add C:\\d\\Folder.2024", "reload"}));
-  EXPECT_EQ(launcher_.flag, 0);
+  EXPECT_FALSE(launcher_.modal.AnyOpen());
 }
 
 TEST_F(DropIntakeTest, AFileMeetingAnItemIsRefusedOncePerItemAndTheOthersAreStillTaken) {

@@ -20,6 +20,56 @@ TEST(IcoFile, WholePngNeedsEveryChunkUpToIend) {
   EXPECT_FALSE(IsWholePng(noHeader));
 }
 
+TEST(IcoFile, EntriesSharingPngDataAreEachJudgedByTheirOwnBytes) {
+  // One PNG with bytes after it; an entry for every size that starts there, and entries that
+  // start inside it.
+  const std::string png = Png(48, 48) + "trailing";
+  std::vector<Piece> pieces;
+  for (uint32_t size = 1; size <= png.size(); ++size) pieces.push_back({0, size});
+  for (uint32_t offset = 1; offset < 40; ++offset) pieces.push_back({offset, uint32_t(png.size()) - offset});
+  const std::string ico = IcoOver(pieces, png);
+  const auto images = ReadIcoImages(ico);
+  ASSERT_TRUE(images);
+  size_t whole = 0;
+  for (const Piece& p : pieces) whole += IsWholePng(std::string_view(png).substr(p.offset, p.size)) ? 1 : 0;
+  EXPECT_EQ(whole, 9u);  // the PNG, then with 1 to 8 of the bytes after it
+  size_t pngs = 0;
+  for (const IcoImage& image : *images) {
+    EXPECT_EQ(image.isPng, IsWholePng(image.data));
+    pngs += image.isPng ? 1 : 0;
+  }
+  EXPECT_EQ(pngs, whole);
+}
+
+TEST(IcoFile, ManyEntriesOverOneLongTrainOfChunksAreReadInOnePass) {
+  // Walking the chunks anew for every entry would take many minutes on each of these files.
+  const uint32_t kChunks = 700000;
+  std::string train;
+  for (uint32_t i = 0; i < kChunks; ++i) PutBigU32(train, 0), train += "tEXt", PutBigU32(train, 0);
+  PutBigU32(train, 0), train += "IEND", PutBigU32(train, 0);
+  const std::string head = Png(16, 16).substr(0, 8 + 25);  // signature and IHDR
+  // Every entry names the same PNG.
+  const std::string png = head + train;
+  const std::vector<Piece> same(65535, Piece{0, uint32_t(png.size())});
+  // Each entry names its own PNG, whose first chunk after the header leaps to the shared train.
+  std::string heads;
+  const uint32_t kHeads = 4096, headSize = uint32_t(head.size()) + 12;
+  std::vector<Piece> joining;
+  for (uint32_t i = 0; i < kHeads; ++i) {
+    heads += head;
+    PutBigU32(heads, (kHeads - 1 - i) * headSize), heads += "skIp", PutBigU32(heads, 0);
+    joining.push_back({i * headSize, 0});
+  }
+  for (Piece& p : joining) p.size = uint32_t(heads.size() + train.size()) - p.offset;
+  for (const auto& [pieces, data] : {std::pair{same, png}, std::pair{joining, heads + train}}) {
+    const std::string ico = IcoOver(pieces, data);
+    const auto images = ReadIcoImages(ico);
+    ASSERT_TRUE(images);
+    EXPECT_EQ(images->size(), pieces.size());
+    EXPECT_TRUE(IsSoundIco(ico));
+  }
+}
+
 TEST(IcoFile, EntriesOutsideTheFileAreLeftOut) {
   const std::string good = Ico({{16, 16, 32, Dib(100, 'a')}, {32, 32, 32, Dib(200, 'b')}});
   struct Case { const char* what; std::string bytes; int usable; };
@@ -128,6 +178,16 @@ TEST(ExtractIconGroup, AnIconFileIsOneGroup) {
   auto images = ReadIcoImages(repacked);
   ASSERT_TRUE(images && images->size() == 1);
   EXPECT_EQ((*images)[0].data, Png(32, 32));
+
+  // Entries sharing one image: packed one after the other they would come to gigabytes.
+  std::vector<Piece> shared(65535, Piece{0, 65536});
+  shared.back().size = 65537;  // one entry reaches past the end, so the file is packed anew
+  const std::string large = IcoOver(shared, Dib(65536, 's'));
+  dir.Write("shared.ico", large);
+  EXPECT_TRUE(ExtractIconGroup(dir / "shared.ico", 1, dir / "out5.ico"));
+  const std::string group = dir.Read("out5.ico");
+  EXPECT_LE(group.size(), large.size());
+  EXPECT_TRUE(IsSoundIco(group));
 
   std::string none = ico.substr(0, 6 + 16);
   dir.Write("none.ico", none);

@@ -68,6 +68,20 @@ inline std::string Ico(const std::vector<Entry>& entries) {
   return out;
 }
 
+// An ICO file whose entries (16 x 16, 32 bits) point into `data`, laid behind the directory:
+// each piece is an offset within `data` and a size. Pieces may share or overlap their bytes.
+struct Piece { uint32_t offset, size; };
+inline std::string IcoOver(const std::vector<Piece>& pieces, const std::string& data) {
+  std::string out;
+  PutU16(out, 0), PutU16(out, 1), PutU16(out, uint16_t(pieces.size()));
+  const uint32_t base = uint32_t(6 + 16 * pieces.size());
+  for (const Piece& p : pieces) {
+    out += char(16), out += char(16), out += '\0', out += '\0';
+    PutU16(out, 1), PutU16(out, 32), PutU32(out, p.size), PutU32(out, base + p.offset);
+  }
+  return out + data;
+}
+
 // Overwrites the 32-bit field at `at`.
 inline void Patch32(std::string& bytes, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = char((v >> (8 * i)) & 0xFF);

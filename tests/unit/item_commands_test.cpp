@@ -30,7 +30,8 @@ class Recorder : public ItemCommandSystem {
   std::vector<GbkText> files;                  // what FilesOf lists
   bool shortcutSaved = true;
   bool removeSucceeds = true;
-  int flag = 0;
+  GbkText temp = "T:\\tmp\\";  // what TempFolder answers
+  ModalCounter modal;
 
   bool PathExists(const GbkText& path) override { return existing.count(path) != 0; }
   void ShellOpen(const GbkText& file, const GbkText& parameters) override {
@@ -38,11 +39,11 @@ class Recorder : public ItemCommandSystem {
   }
   void StartCommandLine(const GbkText& line) override { log.push_back("start " + line); }
   void ShowMessage(const GbkText& text, const GbkText& title) override {
-    EXPECT_EQ(flag, 1) << "DialogOpenFlag while the box is open";
+    EXPECT_EQ(modal.OpenCount(), 1) << "the box is marked open while it is";
     log.push_back("box " + title + " | " + text);
   }
   std::optional<GbkText> AskText(const GbkText& prompt, const GbkText& title, const GbkText& initial) override {
-    EXPECT_EQ(flag, 1) << "DialogOpenFlag while the box is open";
+    EXPECT_EQ(modal.OpenCount(), 1) << "the box is marked open while it is";
     log.push_back("ask " + title + " | " + prompt + " | " + initial);
     std::optional<GbkText> answer;
     if (!answers.empty()) {
@@ -51,11 +52,8 @@ class Recorder : public ItemCommandSystem {
     }
     return answer;
   }
-  void SetDialogFlag(int value) override {
-    EXPECT_NE(flag, value);
-    flag = value;
-  }
-  GbkText TempFolder() override { return "T:\\tmp\\"; }
+  ModalCounter& ModalBoxes() override { return modal; }
+  GbkText TempFolder() override { return temp; }
   bool WriteShortcut(GbkText& path, const GbkText& target, const GbkText& arguments,
                      const GbkText& icon) override {
     log.push_back("shortcut " + path + " | " + target + " | " + arguments + " | " + icon);
@@ -63,8 +61,8 @@ class Recorder : public ItemCommandSystem {
   }
   void RemoveFile(const GbkText& path) override { log.push_back("remove " + path); }
   void ReloadItems() override { log.push_back("reload"); }
-  bool RemoveItem(const GbkText& name) override {
-    log.push_back("remove item " + name);
+  bool RemoveItem(const ItemRef& item) override {
+    log.push_back("remove item " + item.name + " from " + item.categoryFile);
     return removeSucceeds;
   }
   std::vector<GbkText> FilesOf(const GbkText& folder) override {
@@ -119,7 +117,7 @@ TEST_F(ItemCommandsTest, AMissingTargetIsReportedAsAnItemErrorByOpenAndShowInFol
   ShowItemInFolder(system_, Ref("gone"));
   const std::string box = "box " + kErrorTitle + " | gone" + item_text::kTargetMissing + "C:\\gone\\g.exe";
   EXPECT_EQ(system_.log, (std::vector<std::string>{box, box}));
-  EXPECT_EQ(system_.flag, 0);
+  EXPECT_FALSE(system_.modal.AnyOpen());
 }
 
 TEST_F(ItemCommandsTest, ShowInFolderHasExplorerSelectTheLocation) {
@@ -148,6 +146,11 @@ TEST_F(ItemCommandsTest, SimulatedRunStartsATemporaryShortcutAndRemovesIt) {
   EXPECT_EQ(system_.log, (std::vector<std::string>{"shortcut T:\\tmp\\TVKRN.lnk | C:\\b.exe | -x | " + run + "i.dll,3",
                                                    "remove T:\\tmp\\TVKRN.lnk"}))
       << "nothing is opened without a fresh shortcut";
+
+  system_.log.clear();
+  system_.temp = "";
+  SimulatedRun(system_, Ref("b"));
+  EXPECT_EQ(system_.log, std::vector<std::string>{}) << "nothing is written without a private folder";
 }
 
 TEST_F(ItemCommandsTest, CommandLineIsAskedWithNullShownEmptyAndWrittenAsTyped) {
@@ -207,14 +210,16 @@ TEST_F(ItemCommandsTest, RenameThatChangesNothingNeitherWritesNorReloads) {
 TEST_F(ItemCommandsTest, RenameRefusesNamesThatWouldBreakOrDoubleASection) {
   const std::string before = Item("a", "C:\\a.exe") + Item("Beta", "C:\\b.exe");
   Open(before);
-  system_.answers = {GbkText("BETA"), GbkText("  "), GbkText("")};
-  RenameItem(system_, Ref("a"));
-  RenameItem(system_, Ref("a"));
-  RenameItem(system_, Ref("a"));
+  // Blanks around a name are not part of it; a last lead byte would take the header's "]".
+  system_.answers = {GbkText("BETA"), GbkText("  "), GbkText(""), GbkText(" BETA "), GbkText("b\x81")};
+  for (int i = 0; i < 5; ++i) RenameItem(system_, Ref("a"));
   EXPECT_EQ(FileText(), before);
   const std::string ask = "ask  | " + GbkText(item_text::kNewNamePrompt) + " | a";
-  EXPECT_EQ(system_.log, (std::vector<std::string>{ask, "box  | BETA" + GbkText(drop_text::kNameConflict), "reload",
-                                                   ask, "reload", ask, "reload"}));
+  const std::string conflict = "box  | BETA" + GbkText(drop_text::kNameConflict);
+  const std::string notAFileName =
+      "box  | " + GbkText(item_text::kNewNameNotAFileName) + "b\x81\r\n" + store_text::kFileNameRules;
+  EXPECT_EQ(system_.log, (std::vector<std::string>{ask, conflict, "reload", ask, "reload", ask, "reload", ask, conflict,
+                                                   "reload", ask, notAFileName, "reload"}));
 
   system_.log.clear();
   system_.answers = {GbkText("[x]"), GbkText("beta")};
@@ -223,6 +228,30 @@ TEST_F(ItemCommandsTest, RenameRefusesNamesThatWouldBreakOrDoubleASection) {
   RenameItem(system_, Ref("Beta"));
   EXPECT_EQ(category_file::SectionNames(), (std::vector<GbkText>{"\xA1\xBEx\xA1\xBF", "beta"}))
       << "an item may change the letter case of its own name";
+}
+
+TEST_F(ItemCommandsTest, RenameRefusesNamesThatCannotBeFileNames) {
+  const std::string before = Item("a", "C:\\a.exe");
+  Open(before);
+  // (Blanks at the ends are not part of a name: "a " is "a" again.)
+  const GbkText refused[] = {"..\\..\\x", "sub/x", "CON", "nul.txt", "a.", "b..", "x:y", "a*", "a\tb"};
+  for (const GbkText& name : refused) {
+    system_.log.clear();
+    system_.answers = {name};
+    RenameItem(system_, Ref("a"));
+    EXPECT_EQ(system_.log, (std::vector<std::string>{
+                               "ask  | " + GbkText(item_text::kNewNamePrompt) + " | a",
+                               "box  | " + GbkText(item_text::kNewNameNotAFileName) + name + "\r\n" +
+                                   store_text::kFileNameRules,
+                               "reload"}))
+        << name;
+    EXPECT_EQ(FileText(), before) << name;
+  }
+  // A double-byte character whose trail byte is 0x5C or 0x7C is no separator.
+  const GbkText withTrails = "\x81\x5C\x81\x7C";  // 乗亅
+  system_.answers = {withTrails};
+  RenameItem(system_, Ref("a"));
+  EXPECT_EQ(category_file::SectionNames(), std::vector<GbkText>{withTrails});
 }
 
 TEST_F(ItemCommandsTest, RenameOfAFileThatCannotBeReadSaysSoAndLeavesItAlone) {
@@ -234,22 +263,18 @@ TEST_F(ItemCommandsTest, RenameOfAFileThatCannotBeReadSaysSoAndLeavesItAlone) {
   EXPECT_FALSE(file_io::FileExists(DataPath("gone.ini")));
 }
 
-TEST_F(ItemCommandsTest, DeleteRemovesTheItemWithoutAskingAndAlwaysReloads) {
+TEST_F(ItemCommandsTest, DeleteRemovesTheItemFromItsOwnFileWithoutAskingAndAlwaysReloads) {
   Open(Item("a", "C:\\a.exe"));
   DeleteItem(system_, Ref("a"));
   DeleteItem(system_, std::nullopt);
   system_.removeSucceeds = false;
-  DeleteItem(system_, Ref("a"));
-  EXPECT_EQ(system_.log, (std::vector<std::string>{"remove item a", "reload", "reload", "remove item a",
+  // The file the command took the item from, whatever category is open meanwhile.
+  DeleteItem(system_, ItemRef{"a", DataPath("taken.ini")});
+  const std::string removeFromCat = "remove item a from " + DataPath("cat.ini");
+  EXPECT_EQ(system_.log, (std::vector<std::string>{removeFromCat, "reload", "reload",
+                                                   "remove item a from " + DataPath("taken.ini"),
                                                    "box  | " + GbkText(item_text::kDeleteFailed), "reload"}));
-}
-
-TEST(WithSectionRenamed, ReplacesEveryHeaderLineAndNothingElse) {
-  EXPECT_EQ(WithSectionRenamed("[a]\r\nk=1\r\n[b]\r\nk=[a]\r\n[a]\r\n", "a", "c"), "[c]\r\nk=1\r\n[b]\r\nk=[a]\r\n[c]\r\n");
-  EXPECT_EQ(WithSectionRenamed("[a]", "a", "c"), "[a]") << "a header without a line end is not matched";
-  EXPECT_EQ(WithSectionRenamed("x[a]\r\n[A]\r\n", "a", "c"), "x[a]\r\n[A]\r\n");
-  // 工 followed by "[a]" must not be cut inside a character.
-  EXPECT_EQ(WithSectionRenamed("[\xB9\xA4]\r\n", "\xB9\xA4", "\xBE\xDF"), "[\xBE\xDF]\r\n");
+  EXPECT_FALSE(system_.modal.AnyOpen());
 }
 
 TEST(PreviewList, WidthIsSixPointTwoPixelsPerByteWithinItsBounds) {

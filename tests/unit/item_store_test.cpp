@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <random>
 
 #include "store/app_placeholder.h"
@@ -18,6 +21,27 @@ const GbkText kIconHash = store_text::kIconHashKey;
 
 class ItemStoreTest : public store_test::StoreTest {
  protected:
+  // A temporary folder of the test's own, so that what a reload leaves there can be seen.
+  void SetUp() override {
+    StoreTest::SetUp();
+    temp_ = root_ + "/temp/";
+    std::filesystem::create_directory(temp_);
+    if (const char* old = std::getenv("TMPDIR")) oldTemp_ = old;
+    setenv("TMPDIR", temp_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldTemp_) {
+      setenv("TMPDIR", oldTemp_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    StoreTest::TearDown();
+  }
+  std::vector<std::string> TempEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_)) names.push_back(entry.path().filename());
+    return names;
+  }
   // Writes the category file "cat" and opens it, which reloads its items.
   void Open(const std::string& text) {
     WriteData("cat.ini", text);
@@ -33,18 +57,23 @@ class ItemStoreTest : public store_test::StoreTest {
     for (const ItemRecord& item : GetItemTable()) cells.push_back(item.cell);
     return cells;
   }
-  // Plays the item maker: a new cached icon and the keys it writes for a program shortcut.
+  // Plays the item maker: a new cached icon and the keys it writes for a program shortcut,
+  // named after the shortcut's file.
   void CacheIconsWhenAdded() {
-    ui_.onAddItem = [this](const GbkText&) {
+    ui_.onAddItem = [this](const GbkText& path) {
+      EXPECT_TRUE(file_io::FileExists(path)) << "the temporary shortcut is there while the item maker runs";
       const ShortcutRequest& request = ui_.shortcuts.back();
-      const GbkText name = request.shortcutPath.substr(SpecialFolderPath(kTempFolder).size(),
-                                                       request.shortcutPath.size() - SpecialFolderPath(kTempFolder).size() - 4);
+      const size_t slash = request.shortcutPath.rfind('/');
+      const GbkText name = request.shortcutPath.substr(slash + 1, request.shortcutPath.size() - slash - 5);
       const GbkText hash = "new-" + name + ".ico";
       WriteData(hash, "icon");
       category_file::Write(name, kArgs, request.arguments.empty() ? "null" : request.arguments);
       category_file::Write(name, kIconHash, hash);
     };
   }
+
+  std::string temp_;
+  std::optional<std::string> oldTemp_;
 };
 
 TEST(ItemCell, FollowsTheGridRuleAndStaysWithin32Bits) {
@@ -113,6 +142,32 @@ TEST_F(ItemStoreTest, AnsweringYesRemovesTheItemAndKeepsEveryOtherByte) {
   EXPECT_EQ(GetItemTable()[1].cell.top, 72);  // C keeps the cell of the third section
 }
 
+TEST_F(ItemStoreTest, YesRemovesTheItemFromTheFileThePassReadWhateverCategoryOpenedMeanwhile) {
+  // The box runs messages: a click on another category's label opens it before the answer.
+  const std::string other = Cached("B") + Cached("X");
+  WriteData("other.ini", other);
+  ui_.answers = {true};
+  ui_.onQuestion = [] { EXPECT_TRUE(OpenCategoryFile("other")); };
+  Open(Cached("A") + Section("B", root_ + "/gone.exe", "missing.ico"));
+  EXPECT_EQ(ReadData("cat.ini"), Cached("A"));
+  EXPECT_EQ(ReadData("other.ini"), other);
+  EXPECT_TRUE(file_io::FileExists(DataPath("B.ico"))) << "the other category's B keeps its icon";
+  EXPECT_EQ(GetCurrentCategory().path, DataPath("other.ini"));
+}
+
+TEST_F(ItemStoreTest, APassStopsWhereItIsWhenTheProgramEndsWhileItsMessagesRun) {
+  // The first extraction lets messages run, and one of them is the way out: no question, no
+  // rebuild, no paint and no sound for a window that is gone.
+  const std::string text = Cached("A") + Section("B", root_ + "/gone.exe", "") + Cached("C");
+  ui_.leaving = true;
+  ui_.answers = {true};
+  Open(text);
+  EXPECT_EQ(ui_.pumps, 1);
+  EXPECT_TRUE(ui_.questions.empty());
+  EXPECT_EQ(ReadData("cat.ini"), text);
+  EXPECT_EQ((std::vector<int>{ui_.paints, ui_.sounds, ui_.focuses}), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
   CacheIconsWhenAdded();
   const std::string app = MakeTarget("app.exe");
@@ -125,9 +180,7 @@ TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
   Open(text);
 
   ASSERT_EQ(ui_.shortcuts.size(), 3u);
-  const GbkText temp = SpecialFolderPath(kTempFolder);
   const ShortcutRequest& b = ui_.shortcuts[0];
-  EXPECT_EQ(b.shortcutPath, temp + "B.lnk");
   EXPECT_EQ(b.target, app);
   EXPECT_EQ(b.arguments, "-n \"a b\"");
   EXPECT_EQ(b.iconLocation, "");
@@ -135,8 +188,19 @@ TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
   EXPECT_EQ(d.target, CurrentAppDirs().runDir + "\\tools\\x.exe");
   EXPECT_EQ(d.arguments, "");
   EXPECT_EQ(ui_.shortcuts[2].iconLocation, CurrentAppDirs().runDir + "\\i.dll,3");
-  EXPECT_EQ(ui_.addedPaths, (std::vector<GbkText>{temp + "B.lnk", temp + "D.lnk", temp + "E.lnk"}));
-  EXPECT_FALSE(file_io::FileExists(temp + "B.lnk"));  // the temporary shortcut is gone
+  // Each temporary shortcut "<name>.lnk" lay in a private folder of its own under the temporary
+  // folder, and the folders are gone.
+  std::vector<GbkText> shortcuts;
+  std::set<std::string> folders;
+  for (const ShortcutRequest& request : ui_.shortcuts) {
+    shortcuts.push_back(request.shortcutPath);
+    const size_t slash = request.shortcutPath.rfind('/');
+    folders.insert(request.shortcutPath.substr(0, slash));
+    EXPECT_EQ(request.shortcutPath.rfind(temp_ + "Tovenk-", 0), 0u) << request.shortcutPath;
+  }
+  EXPECT_EQ(ui_.addedPaths, shortcuts);
+  EXPECT_EQ(folders.size(), 3u);
+  EXPECT_EQ(TempEntries(), std::vector<std::string>{});
 
   // The repeat pass shows the rebuilt items; the user's command line survived the rebuild.
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"A", "B", "D", "E"}));
@@ -144,6 +208,30 @@ TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
   EXPECT_EQ(category_file::Read("B", kArgs), "-n \"a b\"");
   EXPECT_EQ(category_file::Read("D", kArgs), "null");
   EXPECT_EQ(ui_.captions.size(), 3u);
+}
+
+TEST_F(ItemStoreTest, NamesThatCannotBeFileNamesAreNeverPartOfAPathYetStillShow) {
+  CacheIconsWhenAdded();
+  const std::string app = MakeTarget("app.exe");
+  // The files that "../x" names from the temporary folder and from a private folder inside it.
+  const std::string outside = root_ + "/x.lnk", inside = temp_ + "x.lnk";
+  ASSERT_TRUE(file_io::WriteWholeFile(outside, "user's"));
+  ASSERT_TRUE(file_io::WriteWholeFile(inside, "other's"));
+  WriteData("h.ico", "icon");
+  const GbkText withTrails = "\x81\x5C\x81\x7C";  // trail bytes 0x5C and 0x7C: a name like any other
+  Open(Section("../x", app, "") + Section("CON.txt", app, "") + Section("..\\..\\x", app, "") +
+       Section(withTrails, app, "") + Section("../shown", app, "h.ico"));
+
+  const GbkText rules = GbkText("\r\n") + store_text::kFileNameRules;
+  EXPECT_EQ(messages_, (std::vector<std::string>{store_text::kNoShortcutForName + GbkText("../x") + rules,
+                                                 store_text::kNoShortcutForName + GbkText("CON.txt") + rules,
+                                                 store_text::kNoShortcutForName + GbkText("..\\..\\x") + rules}));
+  ASSERT_EQ(ui_.shortcuts.size(), 1u);
+  EXPECT_EQ(ui_.shortcuts[0].shortcutPath.substr(ui_.shortcuts[0].shortcutPath.rfind('/')), "/" + withTrails + ".lnk");
+  EXPECT_EQ(ItemNames(), (std::vector<GbkText>{withTrails, "../shown"}));
+  EXPECT_EQ(file_io::ReadWholeFile(outside), "user's");
+  EXPECT_EQ(file_io::ReadWholeFile(inside), "other's");
+  EXPECT_EQ(TempEntries(), std::vector<std::string>{"x.lnk"});
 }
 
 TEST_F(ItemStoreTest, CaptionShowsTheShareOfSectionsVisited) {
@@ -254,20 +342,21 @@ TEST_F(ItemStoreTest, NoOpenCategoryGivesAnEmptyGrid) {
 }
 
 TEST_F(ItemStoreTest, RemoveItemDeletesItsIconAndOnlyItsBlock) {
-  EXPECT_FALSE(RemoveItem("A"));  // no category open
+  EXPECT_FALSE(RemoveItem("", "A"));
+  EXPECT_FALSE(RemoveItem(DataPath("none.ini"), "A"));
   const std::string b = "[B]\r\n" + GbkText(store_text::kTargetKey) + std::string("=x\0y", 4) + "\r\n" + kIconHash +
                         "=B.ico\r\n";
   const std::string text = Cached("A") + b + Cached("C") + std::string("\0end\r\n", 6);
   WriteData("B.ico", "icon");
   Open(text);
-  EXPECT_TRUE(RemoveItem("B"));
+  EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "B"));
   EXPECT_EQ(ReadData("cat.ini"), Cached("A") + Cached("C") + std::string("\0end\r\n", 6));
   EXPECT_FALSE(file_io::FileExists(DataPath("B.ico")));
   EXPECT_TRUE(file_io::FileExists(DataPath("A.ico")));
 
   // A section without its "图标hash" line cannot be delimited: only its icon could go.
   Open("[N]\r\n" + GbkText(store_text::kTargetKey) + "=x\r\n" + Cached("C"));
-  EXPECT_TRUE(RemoveItem("N"));
+  EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "N"));
   EXPECT_EQ(ReadData("cat.ini"), "[N]\r\n" + GbkText(store_text::kTargetKey) + "=x\r\n" + Cached("C"));
 }
 

@@ -67,6 +67,19 @@ TEST(PeResources, AssemblesGroupsWithTheRealImageSizes) {
   EXPECT_EQ(IconGroupAsIco(source, 6), std::nullopt);
 }
 
+TEST(PeResources, ImagesWithNothingToShowAreLeftOut) {
+  const std::string cutPng = Png(32, 32).substr(0, 40);
+  const BuiltPe pe = BuildPe({{14, 1, u"", 0x0409, GroupData({{32, 32, 32, 40, 2}, {16, 16, 32, 296, 3}, {8, 8, 32, 0, 4}})},
+                              {14, 2, u"", 0x0409, GroupData({{32, 32, 32, 40, 2}, {8, 8, 32, 0, 4}})},
+                              {3, 2, u"", 0x0409, cutPng},
+                              {3, 3, u"", 0x0409, kDib16},
+                              {3, 4, u"", 0x0409, ""}},
+                             false);
+  MemoryByteSource source(pe.bytes);
+  EXPECT_EQ(IconGroupAsIco(source, 1), Expected({{16, 16, 32, kDib16}}));
+  EXPECT_EQ(IconGroupAsIco(source, 2), std::nullopt);
+}
+
 TEST(PeResources, ExtractIconGroupReadsProgramsAndLibrariesByPosition) {
   TempFolder dir;
   BuiltPe pe = BuildPe(LibraryResources(), false);
@@ -157,5 +170,64 @@ TEST(PeResources, NotAProgramHasNoGroups) {
     MemoryByteSource source(bytes);
     EXPECT_TRUE(ListIconGroups(source).empty());
     EXPECT_EQ(IconGroupAsIco(source, 1), std::nullopt);
+  }
+}
+
+namespace {
+
+// Counts the reads a reader makes and the bytes they deliver.
+class CountingSource : public ByteSource {
+ public:
+  explicit CountingSource(std::string_view bytes) : inner_(bytes) {}
+  uint64_t Size() const override { return inner_.Size(); }
+  bool Read(uint64_t offset, uint64_t length, std::string& out) override {
+    ++reads;
+    if (!inner_.Read(offset, length, out)) return false;  // refused without work
+    bytesRead += length;
+    return true;
+  }
+  uint64_t reads = 0, bytesRead = 0;
+
+ private:
+  MemoryByteSource inner_;
+};
+
+}  // namespace
+
+TEST(PeResources, CraftedTablesCostWorkInProportionToTheFile) {
+  // Every member names the same image through a large language directory: a reader that looked
+  // each member up anew would read that directory once per member (gigabytes for the largest).
+  struct Case { HostileShape shape; bool hasGroup; };
+  const Case cases[] = {
+      {{65535, 65535, 60000, 0}, false},  // more members than any real group: absent
+      {{256, 65535, 256, 0}, false},      // only empty images: nothing to show
+      {{64, 4, 256, 40}, true},
+      {{256, 4, 256, 40}, false},         // its images together would be larger than the file
+      {{16, 4, 257, 40}, false},          // more languages than any real resource
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = HostilePe(c.shape);
+    CountingSource source(bytes);
+    const auto ico = IconGroupAsIco(source, 1);
+    EXPECT_EQ(ico.has_value(), c.hasGroup) << c.shape.members << " " << c.shape.languages;
+    if (ico) {
+      EXPECT_TRUE(IsSoundIco(*ico));
+    }
+    // The tables and images once, and a leaf entry per member.
+    EXPECT_LE(source.bytesRead, 2 * bytes.size() + 16 * c.shape.members) << c.shape.members << " " << c.shape.languages;
+    EXPECT_LE(source.reads, 1000u) << c.shape.members << " " << c.shape.languages;
+  }
+}
+
+TEST(PeResources, ListingReadsEachNameOnlyUpToARealLength) {
+  // 60,000 entries naming one string: read whole for each, it would come to gigabytes.
+  struct Case { uint32_t nameChars; std::u16string listed; };
+  for (const Case& c : {Case{256, std::u16string(256, u'N')}, Case{60000, u""}}) {
+    const std::string bytes = HostilePe({1, 1, 1, 40, 60000, c.nameChars});
+    CountingSource source(bytes);
+    const std::vector<ResourceName> groups = ListIconGroups(source);
+    ASSERT_EQ(groups.size(), 60000u);
+    EXPECT_EQ(groups.back(), Named(c.listed));
+    EXPECT_LE(source.bytesRead, 2 * bytes.size() + 600 * groups.size());
   }
 }

@@ -1,6 +1,7 @@
 // tests/unit/pe_test_files.h
 // Minimal PE files (PE32 or PE32+) with one ".rsrc" section holding a resource tree made from a
 // list of resources, for the icon group tests. The tree keeps the given order at every level.
+// HostilePe lays out by hand a tree that costs a careless reader far more work than its size.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -43,6 +44,32 @@ inline std::string GroupData(const std::vector<GroupMember>& members) {
     PutU16(out, 1), PutU16(out, m.bitCount), PutU32(out, m.claimedSize), PutU16(out, m.iconId);
   }
   return out;
+}
+
+// A PE file (PE32 or PE32+) whose one section, ".rsrc", holds `section` at kSectionRva, with the
+// resource directory pointing at its start and `resourceSize` bytes long.
+inline std::string WrapResourceSection(const std::string& section, uint32_t resourceSize, bool plus) {
+  std::string b(0x80, '\0');
+  b[0] = 'M', b[1] = 'Z';
+  icon_test::Patch32(b, 0x3C, 0x80);
+  b += std::string("PE\0\0", 4);
+  const uint16_t optionalSize = plus ? 240 : 224;
+  PutU16(b, plus ? 0x8664 : 0x14C), PutU16(b, 1), PutU32(b, 0), PutU32(b, 0), PutU32(b, 0);
+  PutU16(b, optionalSize), PutU16(b, 0x2102);
+  std::string optional(optionalSize, '\0');
+  icon_test::Patch16(optional, 0, plus ? 0x20B : 0x10B);
+  const size_t directories = plus ? 112 : 96;
+  icon_test::Patch32(optional, directories - 4, 16);
+  icon_test::Patch32(optional, directories + 16, kSectionRva);
+  icon_test::Patch32(optional, directories + 20, resourceSize);
+  b += optional;
+  std::string header(".rsrc\0\0\0", 8);
+  PutU32(header, resourceSize), PutU32(header, kSectionRva), PutU32(header, uint32_t(section.size())),
+      PutU32(header, kSectionFile);
+  header.resize(40, '\0');
+  b += header;
+  b.resize(kSectionFile, '\0');
+  return b + section;
 }
 
 inline BuiltPe BuildPe(const std::vector<Resource>& resources, bool plus) {
@@ -115,28 +142,56 @@ inline BuiltPe BuildPe(const std::vector<Resource>& resources, bool plus) {
     }
   }
 
-  std::string& b = pe.bytes;
-  b.assign(0x80, '\0');
-  b[0] = 'M', b[1] = 'Z';
-  icon_test::Patch32(b, 0x3C, 0x80);
-  b += std::string("PE\0\0", 4);
-  const uint16_t optionalSize = plus ? 240 : 224;
-  PutU16(b, plus ? 0x8664 : 0x14C), PutU16(b, 1), PutU32(b, 0), PutU32(b, 0), PutU32(b, 0);
-  PutU16(b, optionalSize), PutU16(b, 0x2102);
-  std::string optional(optionalSize, '\0');
-  icon_test::Patch16(optional, 0, plus ? 0x20B : 0x10B);
-  const size_t directories = plus ? 112 : 96;
-  icon_test::Patch32(optional, directories - 4, 16);
-  icon_test::Patch32(optional, directories + 16, kSectionRva);
-  icon_test::Patch32(optional, directories + 20, at);
-  b += optional;
-  std::string section(".rsrc\0\0\0", 8);
-  PutU32(section, at), PutU32(section, kSectionRva), PutU32(section, sectionSize), PutU32(section, kSectionFile);
-  section.resize(40, '\0');
-  b += section;
-  b.resize(kSectionFile, '\0');
-  b += s;
+  pe.bytes = WrapResourceSection(s, at, plus);
   return pe;
+}
+
+// A file made to cost a careless reader time: `groups` entries of icon groups, all leading to one
+// group (named by one string of `nameChars` characters, or numbered 1 when that is 0) of
+// `members` entries that all name the last of `iconIds` icons (ids 1 up), every icon sharing
+// one language directory of `languages` entries in a language no lookup prefers, and one image
+// of `imageBytes` bytes.
+struct HostileShape {
+  uint32_t members, iconIds, languages, imageBytes;
+  uint32_t groups = 1, nameChars = 0;
+};
+inline std::string HostilePe(const HostileShape& shape) {
+  const uint32_t root = 0, iconTypeDir = 32, groupTypeDir = iconTypeDir + 16 + 8 * shape.iconIds;
+  const uint32_t groupLanguages = groupTypeDir + 16 + 8 * shape.groups, groupLeaf = groupLanguages + 24;
+  const uint32_t groupData = groupLeaf + 16, groupSize = 6 + 14 * shape.members;
+  const uint32_t iconLanguages = (groupData + groupSize + 3) / 4 * 4;
+  const uint32_t iconLeaf = iconLanguages + 16 + 8 * shape.languages, image = iconLeaf + 16;
+  const uint32_t name = (image + shape.imageBytes + 3) / 4 * 4, end = name + 2 + 2 * shape.nameChars;
+  std::string s((end + 511) / 512 * 512, '\0');
+  auto put16 = [&](uint32_t o, uint32_t v) { icon_test::Patch16(s, o, uint16_t(v)); };
+  auto put32 = [&](uint32_t o, uint32_t v) { icon_test::Patch32(s, o, v); };
+  auto entry = [&](uint32_t dir, uint32_t i, uint32_t id, uint32_t target) {
+    put32(dir + 16 + 8 * i, id), put32(dir + 16 + 8 * i + 4, target);
+  };
+  put16(root + 14, 2);
+  entry(root, 0, 3, 0x80000000u | iconTypeDir);
+  entry(root, 1, 14, 0x80000000u | groupTypeDir);
+  put16(iconTypeDir + 14, shape.iconIds);
+  for (uint32_t i = 0; i < shape.iconIds; ++i) entry(iconTypeDir, i, i + 1, 0x80000000u | iconLanguages);
+  put16(groupTypeDir + (shape.nameChars ? 12 : 14), shape.groups);
+  for (uint32_t g = 0; g < shape.groups; ++g)
+    entry(groupTypeDir, g, shape.nameChars ? 0x80000000u | name : 1, 0x80000000u | groupLanguages);
+  put16(name, shape.nameChars);
+  for (uint32_t c = 0; c < shape.nameChars; ++c) put16(name + 2 + 2 * c, 'N');
+  put16(groupLanguages + 14, 1);
+  entry(groupLanguages, 0, 0x0409, groupLeaf);
+  put32(groupLeaf, kSectionRva + groupData), put32(groupLeaf + 4, groupSize);
+  put16(groupData + 2, 1), put16(groupData + 4, shape.members);
+  for (uint32_t m = 0; m < shape.members; ++m) {
+    const uint32_t at = groupData + 6 + 14 * m;
+    s[at] = s[at + 1] = 32;
+    put16(at + 4, 1), put16(at + 6, 32), put32(at + 8, shape.imageBytes), put16(at + 12, shape.iconIds);
+  }
+  put16(iconLanguages + 14, shape.languages);
+  for (uint32_t l = 0; l < shape.languages; ++l) entry(iconLanguages, l, 0x0401, iconLeaf);
+  put32(iconLeaf, kSectionRva + image), put32(iconLeaf + 4, shape.imageBytes);
+  if (shape.imageBytes >= 4) put32(image, 40);
+  return WrapResourceSection(s, end, false);
 }
 
 }  // namespace pe_test

@@ -1,4 +1,4 @@
-#include "app/running_settings.h"
+#include "store/running_settings.h"
 
 #include <gtest/gtest.h>
 

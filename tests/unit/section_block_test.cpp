@@ -37,6 +37,14 @@ TEST(SectionBlock, IsDelimitedByWholeLinesWithinOneSection) {
       {"[A]\r\n" + kHash + "h\r\n", "a", std::nullopt},                    // names match byte for byte
       {"\xB9\xA4[a]\r\n" + kHash + "h\r\n", "a", std::nullopt},
       {"", "a", std::nullopt},
+      // Headers as the profile functions read them: "[a]x]" heads section "a]x", a "]" that is the
+      // second byte of a character closes nothing, and lines also end at a lone CR and may begin
+      // with control bytes.
+      {"[a]x]\r\n" + kHash + "1\r\n" + a, "a", a},
+      {"[\x81]\r\n" + kHash + "h\r\n", "\x81", std::nullopt},
+      {"[a]\r\nk=1\r[x]\r\n" + kHash + "h\r\n", "a", std::nullopt},
+      {"[a]\r\n\x01[x]\r\n" + kHash + "h\r\n", "a", std::nullopt},
+      {"[a]\r[x]\r\n" + kHash + "h\r\n", "a", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SectionBlock(c.text, c.name), c.block) << c.text;
 }
@@ -54,8 +62,47 @@ TEST(SectionBlock, RemovalTakesTheBlockAndItsLineEndOnly) {
       {a + "later=1\r\n" + c, "a", "later=1\r\n" + c},         // lines after the hash line stay
       {"[a]\r\nk=1\r\n" + c, "a", "[a]\r\nk=1\r\n" + c},       // not delimited: unchanged, c kept
       {a + c, "zz", a + c},
+      // A copy of the block that does not begin a line belongs to another item and stays.
+      {"[x" + a + a, "a", "[x" + a},
+      {"k=[a]\r\n" + kHash + "ha\r\n" + a, "a", "k=[a]\r\n" + kHash + "ha\r\n"},
+      {"[x[a]\r\n" + kHash + "H\r\n[a]\r\n" + kHash + "H\r\n", "a", "[x[a]\r\n" + kHash + "H\r\n"},
+      {"[x[a]\r\n" + kHash + "H\r\n[a]\r\n" + kHash + "H", "a", "[x[a]\r\n" + kHash + "H\r\n"},
+      {"[x[c]\r\n" + kHash + "hc", "c", "[x[c]\r\n" + kHash + "hc"},  // the unterminated last one too
+      {a + "\r\n", "a", "\r\n"},
   };
   for (const Case& k : cases) EXPECT_EQ(WithoutSectionBlock(k.text, k.name), k.expected) << k.text;
+}
+
+TEST(SectionBlock, RenameTurnsEveryHeaderLineAndNothingElse) {
+  struct Case { std::string text, oldName, newName; std::optional<std::string> expected; };
+  const Case cases[] = {
+      {"[a]\r\nk=1\r\n[b]\r\nk=[a]\r\n[a]\r\n", "a", "c", "[c]\r\nk=1\r\n[b]\r\nk=[a]\r\n[c]\r\n"},
+      {"[a]", "a", "c", "[a]"},  // a header without a line end is not matched
+      {"[a]\n", "a", "c", "[a]\n"},
+      {"x[a]\r\n[A]\r\n", "a", "c", "x[a]\r\n[A]\r\n"},
+      {"[x[a]\r\n[a]\r\n", "a", "c", "[x[a]\r\n[c]\r\n"},
+      {"[\xB9\xA4]\r\n", "\xB9\xA4", "\xBE\xDF", "[\xBE\xDF]\r\n"},  // 工 -> 具
+      {"[\x81]\r\n", "\x81", "c", "[\x81]\r\n"},                         // not a header
+      // A new header that would not read back as the new name: a line break would split it or
+      // forge another section, a last lead byte takes the "]", blanks would be left out.
+      {"[a]\r\n", "a", "b]\r\n[c", std::nullopt},
+      {"[a\r\nb]\r\n", "a\r\nb", "c", std::nullopt},
+      {"[a]\r\n", "a", "b\x81", std::nullopt},
+      {"[a]\r\n", "a", " b", std::nullopt},
+  };
+  for (const Case& k : cases) EXPECT_EQ(WithSectionRenamed(k.text, k.oldName, k.newName), k.expected) << k.text;
+}
+
+TEST(SectionBlock, LongLinesOfNearMissesAreSearchedInOnePass) {
+  // A search that started over after each "[a]" that does not begin a line would take minutes
+  // on this megabyte (past the test's time limit); a single pass takes milliseconds.
+  std::string line;
+  for (int i = 0; i < 1 << 18; ++i) line += "x[a]";
+  const std::string text = line + "\r\n[a]\r\n" + kHash + "h\r\n";
+  EXPECT_EQ(WithoutSectionBlock(text, "a"), line + "\r\n");
+  EXPECT_EQ(WithSectionRenamed(text, "a", "b"), line + "\r\n[b]\r\n" + kHash + "h\r\n");
+  EXPECT_EQ(FindHeaderLine(line, "a"), std::string::npos);
+  EXPECT_EQ(FindAtLineStart(line, "[a]"), std::string::npos);
 }
 
 }  // namespace

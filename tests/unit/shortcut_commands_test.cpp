@@ -8,6 +8,7 @@
 
 #include "commands/folder_chooser.h"
 #include "commands/shortcut_writer.h"
+#include "store/settings_file.h"
 #include "store_test_support.h"
 
 namespace {
@@ -49,6 +50,7 @@ class ShortcutCommandsTest : public store_test::StoreTest {
     StoreTest::SetUp();
     SetShortcutShell(&shell_);
     SetFolderChooserHandler([this](std::string_view prompt) {
+      EXPECT_EQ(modal_.OpenCount(), 1) << "the chooser is marked open while it is";
       prompts_.emplace_back(prompt);
       return chosen_;
     });
@@ -70,8 +72,12 @@ class ShortcutCommandsTest : public store_test::StoreTest {
     ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"Ed", "Web"}));
   }
   std::string RunDir() const { return CurrentAppDirs().runDir + "\\"; }
+  static std::string NotAFileName(const GbkText& lead, const GbkText& name) {
+    return lead + name + "\r\n" + store_text::kFileNameRules;
+  }
 
   ShortcutRecorder shell_;
+  ModalCounter modal_;
   GbkText chosen_;
   std::vector<std::string> prompts_;
 };
@@ -79,10 +85,10 @@ class ShortcutCommandsTest : public store_test::StoreTest {
 TEST_F(ShortcutCommandsTest, OneItemGoesIntoTheChosenFolder) {
   OpenTwoItems();
   chosen_ = root_ + "/links";
-  RunItemShortcutCommand(1);
-  RunItemShortcutCommand(2);
+  RunItemShortcutCommand(modal_, 1);
+  RunItemShortcutCommand(modal_, 2);
   chosen_ = root_ + "/root\\";  // a drive root comes with its backslash
-  RunItemShortcutCommand(1);
+  RunItemShortcutCommand(modal_, 1);
   EXPECT_EQ(prompts_, std::vector<std::string>(3, shortcut_text::kChooseFolderPrompt));
   EXPECT_EQ(shell_.shortcuts, (std::vector<std::string>{
       root_ + "/links\\Ed.lnk | " + RunDir() + "tools\\ed.exe | " + RunDir() + "tools\\ | " + " | ",
@@ -94,11 +100,11 @@ TEST_F(ShortcutCommandsTest, OneItemGoesIntoTheChosenFolder) {
 TEST_F(ShortcutCommandsTest, NothingHappensWithoutAnItemOrAFolder) {
   OpenTwoItems();
   chosen_ = root_ + "/links";
-  for (int index : {-1, 0, 3}) RunItemShortcutCommand(index);
+  for (int index : {-1, 0, 3}) RunItemShortcutCommand(modal_, index);
   EXPECT_TRUE(prompts_.empty());
   chosen_ = "";
-  RunItemShortcutCommand(1);
-  RunBatchShortcutsCommand();
+  RunItemShortcutCommand(modal_, 1);
+  RunBatchShortcutsCommand(modal_);
   EXPECT_EQ(prompts_.size(), 2u);
   EXPECT_TRUE(shell_.shortcuts.empty());
   EXPECT_TRUE(messages_.empty());
@@ -107,7 +113,7 @@ TEST_F(ShortcutCommandsTest, NothingHappensWithoutAnItemOrAFolder) {
 TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
   OpenTwoItems();
   chosen_ = root_;
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   const std::string folder = root_ + "\\cat";
   EXPECT_TRUE(file_io::DirectoryExists(folder));
   EXPECT_EQ(shell_.shortcuts, (std::vector<std::string>{
@@ -118,13 +124,55 @@ TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
 
   // A second run into the same folder stops with the message, and so does a file of that name.
   shell_.shortcuts.clear();
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   ASSERT_TRUE(file_io::WriteWholeFile(root_ + "/elsewhere\\cat", "a file"));
   chosen_ = root_ + "/elsewhere";
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   const std::string message = GetCurrentCategory().path + shortcut_text::kFolderNotCreated;
   EXPECT_EQ(messages_, (std::vector<std::string>{message, message}));
   EXPECT_TRUE(shell_.shortcuts.empty());
+}
+
+TEST_F(ShortcutCommandsTest, AnItemWhoseNameCannotBeAFileNameGetsAMessageInsteadOfAShortcut) {
+  WriteData("a.ico", "icon");
+  WriteData("cat.ini", Section("..\\..\\x", "C:\\x.exe", "a.ico") + Section("CON", "C:\\c.exe", "a.ico"));
+  OpenCategory("cat");
+  ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"..\\..\\x", "CON"})) << "such items still show";
+  chosen_ = root_ + "/links";
+  RunItemShortcutCommand(modal_, 1);
+  RunItemShortcutCommand(modal_, 2);
+  EXPECT_TRUE(prompts_.empty()) << "no folder is asked for";
+  EXPECT_TRUE(shell_.shortcuts.empty());
+  EXPECT_EQ(messages_, (std::vector<std::string>{NotAFileName(store_text::kNoShortcutForName, "..\\..\\x"),
+                                                 NotAFileName(store_text::kNoShortcutForName, "CON")}));
+}
+
+TEST_F(ShortcutCommandsTest, BatchLeavesOutItemsWhoseNamesCannotBeFileNamesAndNamesThem) {
+  WriteData("a.ico", "icon");
+  const GbkText withTrail = "\x95\x5C";  // 昞: its trail byte 0x5C is no separator
+  WriteData("cat.ini", Section("a/b", "C:\\x.exe", "a.ico") + Section(withTrail, "C:\\t.exe", "a.ico") +
+                           Section("", "C:\\e.exe", "a.ico") + Section("nul.txt", "C:\\n.exe", "a.ico"));
+  OpenCategory("cat");
+  chosen_ = root_;
+  RunBatchShortcutsCommand(modal_);
+  EXPECT_EQ(shell_.shortcuts,
+            std::vector<std::string>{root_ + "\\cat\\" + withTrail + ".lnk | C:\\t.exe | C:\\ |  | "});
+  EXPECT_EQ(messages_, std::vector<std::string>{shortcut_text::kItemsLeftOut + GbkText("\r\na/b\r\nnul.txt\r\n") +
+                                                store_text::kFileNameRules});
+}
+
+TEST_F(ShortcutCommandsTest, BatchOfACategoryWhoseNameCannotBeAFolderNameStopsBeforeTheChooser) {
+  // A settings file from elsewhere names the category "..\x", and its file is found there.
+  WriteData("a.ico", "icon");
+  WriteData("..\\x.ini", Section("Ed", "C:\\ed.exe", "a.ico"));
+  settings::Write(settings::kCategorySection, settings::kCategories, "..\\x#@#@#");
+  OpenCategory("..\\x");
+  ASSERT_EQ(SelectedCategoryName(), "..\\x");
+  chosen_ = root_ + "/links";
+  RunBatchShortcutsCommand(modal_);
+  EXPECT_TRUE(prompts_.empty());
+  EXPECT_TRUE(shell_.shortcuts.empty());
+  EXPECT_EQ(messages_, std::vector<std::string>{NotAFileName(shortcut_text::kCategoryNotAFolderName, "..\\x")});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/shell_link.h"
+#include "icons/shell_link.h"
 #include "platform/file_io.h"
 #include "store/store_seams.h"
 

@@ -39,6 +39,8 @@ struct FakeLauncher {
   std::vector<GbkText> addedPaths;
   std::function<void(const GbkText& path)> onAddItem;
   std::function<void()> onPump;
+  bool leaving = false;  // a pump meets the end of the program
+  std::function<void()> onQuestion;  // runs while a Yes/No box is "open"
 
   StoreSeams Seams() {
     StoreSeams s;
@@ -46,6 +48,7 @@ struct FakeLauncher {
     s.setColumnCount = [this](int32_t c) { grid.columns = c; };
     s.askYesNo = [this](const GbkText& text, const GbkText& title) {
       questions.emplace_back(text, title);
+      if (onQuestion) onQuestion();
       bool yes = !answers.empty() && answers.front();
       if (!answers.empty()) answers.pop_front();
       return yes;
@@ -54,6 +57,7 @@ struct FakeLauncher {
     s.letMessagesRun = [this] {
       ++pumps;
       if (onPump) onPump();
+      return !leaving;
     };
     s.showBackBuffer = [this] { ++backBufferCopies; };
     s.paintLauncher = [this] { ++paints; };

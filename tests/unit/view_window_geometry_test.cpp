@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <map>
 #include <vector>
 
 TEST(ViewWindowGeometry, TooSmallWindowsAreEnlarged) {
@@ -33,26 +30,54 @@ TEST(ViewWindowGeometry, RoundedOutlineCoversTheClientArea) {
   EXPECT_EQ(view::RoundedOutline(-1, -1).right, 0);
 }
 
-// Each change starts a save that looks at the gate one delay later. Played on a clock in
-// milliseconds: the saves that find their ticket still the latest are the ones that write.
-std::vector<int> SaveTimes(const std::vector<int>& changeTimes) {
-  view::GeometrySaveGate gate;
-  struct Pending { int due; view::GeometrySaveGate::Ticket ticket; };
-  std::vector<Pending> pending;
-  std::vector<int> saves;
-  size_t nextChange = 0;
-  const int end = changeTimes.empty() ? 0 : changeTimes.back() + view::kGeometrySaveDelayMs;
-  for (int now = 0; now <= end; ++now) {
-    for (const Pending& p : pending) {
-      if (p.due == now && gate.IsLatest(p.ticket)) saves.push_back(now);
+namespace {
+
+// Timers on a clock in milliseconds. Setting a timer that runs already starts its countdown
+// afresh, as SetTimer does for an id it has given out.
+class ClockTimers : public TimerPlatform {
+ public:
+  uintptr_t set(uintptr_t id, int32_t intervalMs, Timer* owner) override {
+    const uintptr_t given = id != 0 ? id : nextId_++;
+    timers_[given] = {now + intervalMs, intervalMs, owner};
+    return given;
+  }
+  bool kill(uintptr_t id) override { return timers_.erase(id) == 1; }
+  // Fires every timer due at `now` (a periodic timer is due again one interval later).
+  void FireDue() {
+    for (uintptr_t id = 1; id < nextId_; ++id) {
+      auto it = timers_.find(id);
+      if (it == timers_.end() || it->second.due != now) continue;
+      it->second.due += it->second.interval;
+      it->second.owner->fire();
     }
-    while (nextChange < changeTimes.size() && changeTimes[nextChange] == now) {
-      pending.push_back({now + view::kGeometrySaveDelayMs, gate.NoteChange()});
+  }
+  int now = 0;
+
+ private:
+  struct Entry { int due; int interval; Timer* owner; };
+  std::map<uintptr_t, Entry> timers_;
+  uintptr_t nextId_ = 1;
+};
+
+// The moments at which the geometry is written for changes at the given moments.
+std::vector<int> SaveTimes(const std::vector<int>& changeTimes) {
+  ClockTimers clock;
+  view::GeometrySaveSchedule schedule(clock);
+  std::vector<int> saves;
+  schedule.Start([&] { saves.push_back(clock.now); });
+  const int end = (changeTimes.empty() ? 0 : changeTimes.back()) + 3 * view::kGeometrySaveDelayMs;
+  size_t nextChange = 0;
+  for (clock.now = 0; clock.now <= end; ++clock.now) {
+    clock.FireDue();
+    while (nextChange < changeTimes.size() && changeTimes[nextChange] == clock.now) {
+      schedule.NoteChange();
       ++nextChange;
     }
   }
   return saves;
 }
+
+}  // namespace
 
 TEST(ViewWindowGeometry, BurstOfChangesIsSavedOnceASecondAfterTheLast) {
   struct Case { std::vector<int> changes; std::vector<int> saves; };
@@ -62,23 +87,21 @@ TEST(ViewWindowGeometry, BurstOfChangesIsSavedOnceASecondAfterTheLast) {
       {{0, 0, 0}, {1000}},
       {{0, 1500}, {1000, 2500}},                                   // two bursts, two writes
       {{0, 999, 1998}, {2998}},                                    // each change just inside the delay
+      {{0, 1000}, {1000, 2000}},                                   // a change as the first save is written
       {{}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(SaveTimes(c.changes), c.saves);
 }
 
-TEST(ViewWindowGeometry, SleepingWorkersWriteOnlyForTheLatestChange) {
-  view::GeometrySaveGate gate;
-  std::atomic<int> writes{0};
-  std::vector<std::thread> workers;
-  for (int i = 0; i < 10; ++i) {
-    const view::GeometrySaveGate::Ticket ticket = gate.NoteChange();
-    workers.emplace_back([&gate, &writes, ticket] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (gate.IsLatest(ticket)) ++writes;
-    });
-  }
-  for (std::thread& worker : workers) worker.join();
-  EXPECT_EQ(writes.load(), 1);
-  EXPECT_EQ(gate.ChangeCount(), 10u);
+TEST(ViewWindowGeometry, NothingIsSavedBeforeStartOrAfterStop) {
+  ClockTimers clock;
+  view::GeometrySaveSchedule schedule(clock);
+  int saves = 0;
+  schedule.NoteChange();  // start-up's own changes restore what is stored
+  schedule.Start([&] { ++saves; });
+  schedule.NoteChange();
+  schedule.Stop();  // the window is being destroyed and saves itself
+  schedule.NoteChange();
+  for (clock.now = 0; clock.now <= 5 * view::kGeometrySaveDelayMs; ++clock.now) clock.FireDue();
+  EXPECT_EQ(saves, 0);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/instance_lock_win.h"
-#include "app/menus_win.h"
+#include "ui/menus_win.h"
 #include "desktop/hotkey_win.h"
 #include "desktop/start_with_system_win.h"
 #include "platform/file_io.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/creation_sequence_win.h"
 #include "commands/drop_intake.h"
 #include "commands/drop_target_win.h"
 #include "icons/item_intake.h"
@@ -42,17 +41,24 @@ class DropLauncherTest : public items_test::RunFolderTest {
  protected:
   void SetUp() override {
     RunFolderTest::SetUp();
-    window_ = CreateWindowExA(0, "STATIC", "canvas", WS_POPUP, 0, 0, 60, 60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_TRUE(window_);
-    DropTarget().installDropHook(window_, LauncherDropCallback);
+    window_.canvas =
+        CreateWindowExA(0, "STATIC", "canvas", WS_POPUP, 0, 0, 60, 60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(window_.canvas);
+    InstallCanvasDrop(window_);
+    // The boxes of a drop are marked open in the launcher window while they are.
+    SetMessageBoxHandler([this](std::string_view text, BoxButtons) {
+      EXPECT_EQ(window_.modal.OpenCount(), 1) << text;
+      messages_.emplace_back(text);
+      return BoxAnswer::kOk;
+    });
   }
   void TearDown() override {
-    DropTarget().removeDropHook(window_);
-    DestroyWindow(window_);
+    DropTarget().removeDropHook(window_.canvas);
+    DestroyWindow(window_.canvas);
     RunFolderTest::TearDown();
   }
   void Drop(const std::vector<std::string>& paths) {
-    ASSERT_TRUE(PostMessageA(window_, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0));
+    ASSERT_TRUE(PostMessageA(window_.canvas, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0));
     items_test::RunPendingMessages();
   }
   std::string Folder(const std::string& relative) {
@@ -60,7 +66,6 @@ class DropLauncherTest : public items_test::RunFolderTest {
     CreateDirectoryA(path.c_str(), nullptr);
     return path;
   }
-  HWND window_ = nullptr;
 };
 
 TEST_F(DropLauncherTest, ThreeDroppedPathsBecomeThreeItemsAfterOneReload) {
@@ -76,7 +81,7 @@ TEST_F(DropLauncherTest, ThreeDroppedPathsBecomeThreeItemsAfterOneReload) {
     const GbkText hash = category_file::Read(name, store_text::kIconHashKey);
     EXPECT_TRUE(file_io::FileExists(CurrentAppDirs().dataDir + hash)) << name << " has its icon cached";
   }
-  EXPECT_EQ(DialogOpenFlag(), 0);
+  EXPECT_FALSE(window_.modal.AnyOpen());
 }
 
 TEST_F(DropLauncherTest, ANameConflictIsReportedAndOnlyThatFileIsSkipped) {

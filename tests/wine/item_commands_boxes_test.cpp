@@ -10,7 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "app/creation_sequence_win.h"
 #include "commands/input_box.h"
 #include "commands/item_commands_win.h"
 #include "item_commands_wine_support.h"
@@ -22,7 +21,9 @@ namespace {
 
 struct SeenBox {
   std::string caption, prompt, text;
-  int flag = -1;  // DialogOpenFlag while the box was open
+  int open = -1;         // marked modal boxes while the box was open
+  HWND owner = nullptr;  // and the box's owner, with whether it was disabled
+  bool ownerDisabled = false;
 };
 
 HWND FindInputBox() {
@@ -51,7 +52,8 @@ std::string TextOf(HWND window) {
 // and presses OK, or Cancel when `answer` is nullptr.
 class BoxAnswerer {
  public:
-  explicit BoxAnswerer(const char* answer) : answer_(answer ? answer : ""), cancel_(answer == nullptr) {
+  explicit BoxAnswerer(const char* answer, const ModalCounter* modal = nullptr)
+      : answer_(answer ? answer : ""), cancel_(answer == nullptr), modal_(modal) {
     thread_ = std::thread([this] { Run(); });
   }
   ~BoxAnswerer() { thread_.join(); }
@@ -65,7 +67,9 @@ class BoxAnswerer {
     seen.caption = TextOf(box);
     seen.prompt = TextOf(GetDlgItem(box, kInputBoxPromptId));
     seen.text = TextOf(GetDlgItem(box, kInputBoxEditId));
-    seen.flag = DialogOpenFlag();
+    if (modal_) seen.open = modal_->OpenCount();
+    seen.owner = GetWindow(box, GW_OWNER);
+    seen.ownerDisabled = seen.owner && !IsWindowEnabled(seen.owner);
     if (cancel_) {
       PostMessageA(GetDlgItem(box, kInputBoxCancelId), BM_CLICK, 0, 0);
       return;
@@ -75,6 +79,7 @@ class BoxAnswerer {
   }
   std::string answer_;
   bool cancel_;
+  const ModalCounter* modal_;
   std::thread thread_;
 };
 
@@ -84,7 +89,7 @@ TEST(InputBox, ShowsPromptTitleAndInitialTextAndAnswersWhatWasTyped) {
   SeenBox seen;
   {
     BoxAnswerer answerer("\xB9\xA4\xBE\xDF -x");  // 工具 -x
-    answer = AskForText(prompt, "Title", "old text");
+    answer = AskForText(0, prompt, "Title", "old text");
     seen = answerer.seen;
   }
   EXPECT_EQ(answer, std::optional<GbkText>("\xB9\xA4\xBE\xDF -x"));
@@ -93,14 +98,14 @@ TEST(InputBox, ShowsPromptTitleAndInitialTextAndAnswersWhatWasTyped) {
   EXPECT_EQ(seen.text, "old text");
   {
     BoxAnswerer answerer(nullptr);
-    answer = AskForText("p", "", "");
+    answer = AskForText(0, "p", "", "");
     seen = answerer.seen;
   }
   EXPECT_FALSE(answer) << "Cancel";
   EXPECT_EQ(seen.caption, kMessageCaption) << "no title of its own";
   {
     BoxAnswerer answerer("");
-    answer = AskForText("p", "", "was here");
+    answer = AskForText(0, "p", "", "was here");
   }
   EXPECT_EQ(answer, std::optional<GbkText>("")) << "an emptied field is an answer, not a cancel";
 }
@@ -117,16 +122,21 @@ class ItemBoxesTest : public items_test::RunFolderTest {
 
 TEST_F(ItemBoxesTest, RenameThroughTheBoxRewritesTheHeaderAndReloads) {
   Open(Item("a", "C:\\a.exe") + Item("b", "C:\\b.exe"));
+  window_.frame = CreateWindowExA(0, "STATIC", "frame", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
   SeenBox seen;
   {
-    BoxAnswerer answerer("\xB9\xA4\xBE\xDF");  // 工具
-    RunRenameItemCommand(1);
+    BoxAnswerer answerer("\xB9\xA4\xBE\xDF", &window_.modal);  // 工具
+    RunRenameItemCommand(window_, 1);
     seen = answerer.seen;
   }
   EXPECT_EQ(seen.prompt, item_text::kNewNamePrompt);
   EXPECT_EQ(seen.text, "a");
-  EXPECT_EQ(seen.flag, 1);
-  EXPECT_EQ(DialogOpenFlag(), 0);
+  EXPECT_EQ(seen.open, 1);
+  EXPECT_EQ(seen.owner, window_.frame) << "owned by the launcher's frame";
+  EXPECT_TRUE(seen.ownerDisabled);
+  EXPECT_FALSE(window_.modal.AnyOpen());
+  EXPECT_TRUE(IsWindowEnabled(window_.frame));
+  DestroyWindow(window_.frame);
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"\xB9\xA4\xBE\xDF", "b"}));
   EXPECT_EQ(category_file::Read("\xB9\xA4\xBE\xDF", store_text::kTargetKey), "C:\\a.exe");
   EXPECT_EQ(reloads_, 1);
@@ -137,7 +147,7 @@ TEST_F(ItemBoxesTest, CommandLineThroughTheBoxIsStoredAsTyped) {
   SeenBox seen;
   {
     BoxAnswerer answerer("--port 80");
-    RunChangeItemArgumentsCommand(1);
+    RunChangeItemArgumentsCommand(window_, 1);
     seen = answerer.seen;
   }
   EXPECT_EQ(seen.caption, item_text::kArgumentsTitle);
@@ -149,10 +159,10 @@ TEST_F(ItemBoxesTest, CommandLineThroughTheBoxIsStoredAsTyped) {
 
 TEST_F(ItemBoxesTest, DeleteTakesTheItemAndItsIconAway) {
   Open(Item("a", "C:\\a.exe") + Item("b", "C:\\b.exe"));
-  RunDeleteItemCommand(1);
+  RunDeleteItemCommand(window_, 1);
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"b"}));
   EXPECT_FALSE(file_io::FileExists(CurrentAppDirs().dataDir + "a.ico"));
-  RunDeleteItemCommand(5);  // past the grid: only a reload
+  RunDeleteItemCommand(window_, 5);  // past the grid: only a reload
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"b"}));
   EXPECT_TRUE(messages_.empty());
 }

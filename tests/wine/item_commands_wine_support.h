@@ -16,6 +16,7 @@
 #include "store/app_dirs.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
+#include "ui/launcher_window_win.h"
 
 namespace items_test {
 
@@ -139,6 +140,7 @@ class RunFolderTest : public ::testing::Test {
   }
 
   std::string runDir_;
+  LauncherWindow window_;  // no windows of its own: the boxes have no owner
   int reloads_ = 0;
   std::vector<std::string> messages_;
   static inline ULONG_PTR gdiplus_ = 0;

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <thread>
 
-#include "app/creation_sequence_win.h"
 #include "commands/folder_chooser.h"
 #include "commands/shortcut_commands.h"
 #include "items_wine_support.h"
@@ -55,7 +54,7 @@ class ShortcutCommandsWine : public ::testing::Test {
   void Choose(const std::string& folder) {
     SetFolderChooserHandler([this, folder](std::string_view prompt) {
       EXPECT_EQ(prompt, shortcut_text::kChooseFolderPrompt);
-      EXPECT_EQ(DialogOpenFlag(), 1);
+      EXPECT_EQ(modal_.OpenCount(), 1);
       ++choices_;
       return folder;
     });
@@ -71,17 +70,18 @@ class ShortcutCommandsWine : public ::testing::Test {
   }
 
   std::string run_, out_;
+  ModalCounter modal_;
   int choices_ = 0;
   std::vector<std::string> messages_;
 };
 
 TEST_F(ShortcutCommandsWine, OneItemIntoTheChosenFolder) {
   Choose(out_);
-  RunItemShortcutCommand(1);
-  RunItemShortcutCommand(2);
-  RunItemShortcutCommand(-1);
+  RunItemShortcutCommand(modal_, 1);
+  RunItemShortcutCommand(modal_, 2);
+  RunItemShortcutCommand(modal_, -1);
   EXPECT_EQ(choices_, 2);
-  EXPECT_EQ(DialogOpenFlag(), 0);
+  EXPECT_FALSE(modal_.AnyOpen());
   ExpectEd(out_ + "\\Ed.lnk");
   ShellReading web = ReadWithShell(out_ + "\\Web.lnk");
   EXPECT_EQ(web.target, "D:\\net\\web.exe");
@@ -94,13 +94,13 @@ TEST_F(ShortcutCommandsWine, OneItemIntoTheChosenFolder) {
 
 TEST_F(ShortcutCommandsWine, BatchIntoANewFolderOnlyOnce) {
   Choose(out_);
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   ExpectEd(out_ + "\\Work\\Ed.lnk");
   EXPECT_EQ(ReadWithShell(out_ + "\\Work\\Web.lnk").arguments, "-x url");
   EXPECT_TRUE(messages_.empty());
 
   ASSERT_TRUE(DeleteFileA((out_ + "\\Work\\Ed.lnk").c_str()));
-  RunBatchShortcutsCommand();
+  RunBatchShortcutsCommand(modal_);
   EXPECT_EQ(messages_, std::vector<std::string>{GetCurrentCategory().path + shortcut_text::kFolderNotCreated});
   EXPECT_FALSE(file_io::FileExists(out_ + "\\Work\\Ed.lnk"));  // nothing written into the old folder
 }
@@ -186,17 +186,17 @@ TEST_F(ShortcutCommandsWine, TheSystemFolderBrowserChoosesTheFolder) {
       seen.shown = true;
       seen.prompt = HasTextChild(browser, shortcut_text::kChooseFolderPrompt);
       seen.otherDisabled = !IsWindowEnabled(other);
-      seen.flag = DialogOpenFlag() == 1;
+      seen.flag = modal_.AnyOpen();
       if (accept) SelectInBrowser(browser, out_);
       PostMessageA(GetDlgItem(browser, accept ? IDOK : IDCANCEL), BM_CLICK, 0, 0);
     });
-    RunItemShortcutCommand(1);
+    RunItemShortcutCommand(modal_, 1);
     user.join();
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(seen.prompt);
     EXPECT_TRUE(seen.otherDisabled);
     EXPECT_TRUE(seen.flag);
-    EXPECT_EQ(DialogOpenFlag(), 0);
+    EXPECT_FALSE(modal_.AnyOpen());
     EXPECT_TRUE(IsWindowEnabled(other));
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(file_io::FileExists(out_ + "\\Ed.lnk"), accept);

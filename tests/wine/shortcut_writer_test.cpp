@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "commands/shell_automation_win.h"
-#include "commands/shell_link.h"
 #include "commands/shortcut_writer.h"
+#include "icons/shell_link.h"
 #include "items_wine_support.h"
 
 using namespace items_wine;

@@ -102,7 +102,7 @@ TEST_F(StoreOnWindowsTest, CategoryOpensAndItsItemsLoadFromWindowsPaths) {
   EXPECT_EQ(GetItemTable()[1].iconFile, CurrentAppDirs().dataDir + "b.ico");
 
   std::string before = file_io::ReadWholeFile(GetCurrentCategory().path).value_or("");
-  ASSERT_TRUE(RemoveItem("a"));
+  ASSERT_TRUE(RemoveItem(GetCurrentCategory().path, "a"));
   EXPECT_FALSE(file_io::FileExists(CurrentAppDirs().dataDir + "a.ico"));
   EXPECT_EQ(file_io::ReadWholeFile(GetCurrentCategory().path).value_or(""), before.substr(before.find("[" + kGongJu)));
 }
