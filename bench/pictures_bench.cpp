@@ -310,7 +310,7 @@ int main() {
     for (const std::string& name : thousands) ClickLabel(name);
     const size_t todays = 1000 * ((size_t(64) * 3 + 3) / 4 * 4) * 64;  // the open category's 24-bit pictures
     std::printf("picture memory after opening ten 1,000-item categories, window %dx%d: %.1f MB in %zu pictures "
-                "(budget %.0f MB); GDI+ path: %.1f MB for the open category alone, growing with its items\n",
+                "(budget %.0f MB); GDI+ path: %.1f MB, the open category's 1,000 pictures alone, growing with its items\n",
                 width, height, ItemPictureCache().Bytes() / 1048576.0, ItemPictureCache().Entries(),
                 ItemPictureCache().Budget() / 1048576.0, todays / 1048576.0);
   }
