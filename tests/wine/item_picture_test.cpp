@@ -1,10 +1,15 @@
 // tests/wine/item_picture_test.cpp
 // The pictures the launcher paints, made by the program's own reader and GDI+'s scaling, are
 // the pictures of the GDI+ path (LoadItemPicture) pixel for pixel, for every kind of cache file
-// and icon size; damaged cache files give no picture.
+// and icon size; damaged cache files give no picture; only the cells in view get one, each made
+// once.
 #include <windows.h>
 #include <gdiplus.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "icons/cache_image.h"
 #include "icons/ico_file.h"
@@ -12,6 +17,8 @@
 #include "icons/icon_picture_win.h"
 #include "icons/item_picture_win.h"
 #include "icons/pixels24.h"
+#include "view/item_pictures_win.h"
+#include "view/launcher_layout.h"
 #include "unit/icon_pixel_files.h"
 #include "wine/wine_test_support.h"
 
@@ -148,6 +155,72 @@ TEST(ItemPicture, DamagedCacheFilesGiveNoPicture) {
     EXPECT_FALSE(BuildItemPictureFromFile(path, 64)) << what;
   }
   EXPECT_FALSE(BuildItemPictureFromFile(folder + "\\missing.png", 64));
+}
+
+// A grid of 2 columns x 60 rows of 64-pixel cells, every item with a cache file of its own.
+struct Grid {
+  ItemTable table;
+  view::ViewState state;
+};
+
+Grid GridOfItems(const std::string& folder, int count) {
+  Grid grid;
+  grid.state.iconSize = 64;
+  grid.state.categoryPanelWidth = 60;
+  for (int j = 0; j < count; ++j) {
+    const std::string file = folder + "\\icon" + std::to_string(j) + ".bmp";
+    EXPECT_TRUE(file_io::WriteWholeFile(file, EncodeBmp24(Pattern(16 + j % 7, 16))));
+    const ItemCell cell{(j % 2) * 150, (j / 2) * 72, 150, 72};
+    grid.table.push_back({"item", cell, file, *file_io::StampOf(file)});
+    grid.state.items.push_back({"item", {cell.left, cell.top, cell.width, cell.height}, 0});
+  }
+  return grid;
+}
+
+// Attaches the pictures with time to spare; the pictures made by it.
+uint64_t Attach(Grid& grid, std::vector<PictureRef>& held) {
+  const uint64_t before = PicturesMade();
+  EXPECT_FALSE(AttachPicturesInView(grid.state, grid.table, held, std::chrono::steady_clock::now() + std::chrono::hours(1)));
+  return PicturesMade() - before;
+}
+
+size_t InView(const Grid& grid, bool withPicture) {
+  size_t n = 0;
+  for (const view::ItemView& item : grid.state.items) {
+    const bool inView = view::ItemMeetsCanvas(item.cell, grid.state.categoryPanelWidth, grid.state.width, grid.state.height);
+    EXPECT_EQ(item.picture != 0, inView && withPicture);
+    n += inView;
+  }
+  return n;
+}
+
+TEST(ItemPicturesInView, OnlyCellsInViewGetAPictureEachMadeOnce) {
+  ItemPictureCache().Clear();
+  Grid grid = GridOfItems(wine_test::ScratchFolder("pictures_in_view"), 120);
+  std::vector<PictureRef> held;
+  grid.state.width = 265, grid.state.height = 337;
+  const uint64_t first = Attach(grid, held);
+  EXPECT_EQ(first, InView(grid, true));
+  EXPECT_LT(first, 20u);
+
+  grid.state.width = 420, grid.state.height = 900;  // taller: more rows come into view
+  const uint64_t grown = Attach(grid, held);
+  EXPECT_EQ(first + grown, InView(grid, true));
+  EXPECT_GT(grown, 0u);
+  EXPECT_EQ(Attach(grid, held), 0u) << "a picture made again";
+
+  grid.state.iconSize = 32;  // another size: new pictures, the old ones kept apart
+  EXPECT_EQ(Attach(grid, held), InView(grid, true));
+
+  // Out of time: one picture made, the rest left for the next paint, drawn without one meanwhile.
+  ItemPictureCache().Clear();
+  grid.state.iconSize = 64;
+  const uint64_t before = PicturesMade();
+  EXPECT_TRUE(AttachPicturesInView(grid.state, grid.table, held, std::chrono::steady_clock::now()));
+  EXPECT_EQ(PicturesMade() - before, 1u);
+  EXPECT_NE(grid.state.items[0].picture, 0u);
+  EXPECT_EQ(grid.state.items[1].picture, 0u);
+  ItemPictureCache().Clear();
 }
 
 }  // namespace
