@@ -9,5 +9,6 @@
 // copies it to the canvas in one step. The pictures of the items in view are made first, for at
 // most about kPictureSliceMs; true when some are still to be made (they are drawn as items
 // without a picture this time, and PaintLauncher comes back for them).
-inline constexpr int kPictureSliceMs = 150;
+// A paint may run one picture past it, so the window still answers within about 200 ms.
+inline constexpr int kPictureSliceMs = 120;
 bool PaintLauncherOn(const LauncherWindow& window, int highlight);
