@@ -49,10 +49,19 @@ double TimeToVisible(const std::string& exe) {
   return visibleAt;
 }
 
+// Runs whose window did not show within 20 s (-1) are counted apart, not as times.
 void Report(const char* what, std::vector<double> times) {
+  const size_t runs = times.size();
+  times.erase(std::remove(times.begin(), times.end(), -1.0), times.end());
   std::sort(times.begin(), times.end());
-  printf("%-62s min %7.1f ms  median %7.1f ms  max %7.1f ms  (%zu runs)\n", what, times.front(),
-         times[times.size() / 2], times.back(), times.size());
+  if (times.empty()) {
+    printf("%-62s no window within 20 s in %zu runs\n", what, runs);
+    return;
+  }
+  printf("%-62s min %7.1f ms  median %7.1f ms  max %7.1f ms  (%zu runs", what, times.front(), times[times.size() / 2],
+         times.back(), times.size());
+  if (times.size() < runs) printf(", %zu more without a window within 20 s", runs - times.size());
+  printf(")\n");
 }
 
 // A run folder of its own holding a copy of `program`; with `items`, a last category of that many
