@@ -2,14 +2,15 @@
 // Speed of the item store and the icon intake.
 //  warm: ReloadItems of a 1,000-item category whose icons are all cached (PNG, ICO and BMP cache
 //        files in the data folder): milliseconds per item for the first load of the category and
-//        for the reloads after it, and how often a reload parsed the category file.
+//        for the reloads after it, and how often a reload parsed the category file; then what
+//        each step of the GDI+ path to a picture costs, by kind of cache file.
 //  cold: AddItemFromPath of 200 program items whose icons come from the system's own programs
 //        and libraries: the programs of the system folder (their first icon group, or the
 //        application icon of shell32.dll when they have none) and shortcuts to a program whose
 //        icon location names an icon of a system library. Each round starts from an empty data
 //        folder. Then the item loader's own rebuild of every icon, after the cache files are gone.
-// The window side of the store (painting, caption, sound, focus) is left out; the pictures are
-// the program's own (GDI+). Phase timings follow the figures, to show where the time goes.
+// The window side of the store (painting, caption, sound, focus) is left out, and with it the
+// pictures (pictures_bench measures those). Phase timings follow the figures.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_cache_files.h"
 #include "commands/shortcut_writer.h"
 #include "icons/icon_cache.h"
 #include "icons/icon_hash.h"
@@ -137,13 +139,6 @@ void ConnectStore() {
   seams.gridValues = [] { return g_grid; };
   seams.setColumnCount = [](int32_t columns) { g_grid.columns = columns; };
   seams.soundsOff = [] { return true; };
-  seams.loadItemPicture = [](const std::string& cacheFile, int32_t size) {
-    return Timed("LoadItemPicture",
-                 [&] { return reinterpret_cast<ItemPictureHandle>(LoadItemPicture(cacheFile, size)); });
-  };
-  seams.releaseItemPicture = [](ItemPictureHandle picture) {
-    if (picture) DeleteObject(reinterpret_cast<HBITMAP>(picture));
-  };
   seams.writeShortcut = [](const ShortcutRequest& request) {
     return Timed("write the temporary shortcut", [&] { return WriteShortcutRequest(request); });
   };
@@ -154,58 +149,6 @@ void ConnectStore() {
 }
 
 // --- Warm: cache files and the reloads ---------------------------------------------------------
-
-// A 256 x 256 PNG with a transparent background, as the large images of modern icon groups are:
-// a disc of a colour given by `seed`, written by GDI+'s PNG encoder.
-std::string MakePng(const std::string& path, int seed) {
-  constexpr int kSide = 256;
-  std::vector<uint32_t> argb(size_t(kSide) * kSide, 0);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const int dx = x - 128, dy = y - 128;
-      if (dx * dx + dy * dy < 110 * 110)
-        argb[size_t(y) * kSide + size_t(x)] = 0xFF000000u | uint32_t((seed * 53 + x) & 0xFF) << 16 |
-                                              uint32_t((seed * 97 + y) & 0xFF) << 8 | uint32_t((seed * 31) & 0xFF);
-    }
-  Gdiplus::GpBitmap* bitmap = nullptr;
-  if (Gdiplus::DllExports::GdipCreateBitmapFromScan0(kSide, kSide, kSide * 4, PixelFormat32bppARGB,
-                                                      reinterpret_cast<BYTE*>(argb.data()), &bitmap) != Gdiplus::Ok)
-    return {};
-  const CLSID pngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
-  const std::wstring wide(path.begin(), path.end());  // an ASCII scratch path
-  const Gdiplus::GpStatus saved = Gdiplus::DllExports::GdipSaveImageToFile(bitmap, wide.c_str(), &pngEncoder, nullptr);
-  Gdiplus::DllExports::GdipDisposeImage(bitmap);
-  return saved == Gdiplus::Ok ? file_io::ReadWholeFile(path).value_or("") : std::string();
-}
-
-struct CacheSamples {
-  std::vector<std::string> png, ico, bmp;  // file bytes
-};
-
-// Cache files as the intake makes them: icon groups of the system's libraries reduced to their
-// cached form (Wine's hold PNG images), single icons taken by index and reduced (ICO), PNG
-// images, and 256 x 256 BMP thumbnails of those images.
-CacheSamples MakeCacheSamples(const std::string& scratch) {
-  CacheSamples samples;
-  auto keep = [&](const std::optional<std::string>& ico) {
-    if (!ico || ico->empty()) return;
-    ReducedIcon reduced = ReduceIconBytes(*ico);
-    if (reduced.bytes && !reduced.bytes->empty()) (reduced.kind == "png" ? samples.png : samples.ico).push_back(*reduced.bytes);
-  };
-  for (const char* library : {"shell32.dll", "user32.dll", "comdlg32.dll", "comctl32.dll"}) {
-    const std::string source = SystemDir() + "\\" + library;
-    for (int group = 1; group <= 12; ++group) keep(IconGroupBytes(source, group));
-    for (int index = 0; index < 4; ++index) keep(IconImageBytes(source, index));
-  }
-  for (int seed = 0; seed < 8; ++seed) {
-    const std::string png = scratch + "\\p" + std::to_string(seed) + ".png";
-    std::string bytes = MakePng(png, seed);
-    if (bytes.empty()) continue;
-    samples.png.push_back(bytes);
-    if (std::optional<std::string> bmp = LoadThumbnailBmp(png, 256, 256)) samples.bmp.push_back(*bmp);
-  }
-  return samples;
-}
 
 const char* const kCacheExtensions[] = {".png", ".ico", ".bmp"};
 
@@ -266,7 +209,7 @@ void PrintPictureSteps(const char* extension) {
 }
 
 bool RunWarm(const std::string& scratch) {
-  const CacheSamples samples = MakeCacheSamples(scratch);
+  const CacheSamples samples = MakeCacheSamples(scratch, SystemDir());
   if (samples.png.empty() || samples.ico.empty() || samples.bmp.empty()) {
     std::printf("items_bench: could not make cache files (png %zu, ico %zu, bmp %zu)\n", samples.png.size(),
                 samples.ico.size(), samples.bmp.size());
@@ -280,8 +223,6 @@ bool RunWarm(const std::string& scratch) {
   if (!OpenCategoryFile(kWarmCategory)) return false;
   const double openMs = MsSince(start);
   const uint64_t openParses = IniDocument::ParseCount() - parses;
-  size_t withPicture = 0;
-  for (const ItemRecord& item : GetItemTable()) withPicture += item.picture != 0;
   const size_t shown = GetItemTable().size();
 
   std::vector<double> reloads;
@@ -301,7 +242,7 @@ bool RunWarm(const std::string& scratch) {
   std::printf("  %-46s %9.1f %10.3f %14.1f\n", "reload again, median of 5", Median(reloads),
               Median(reloads) / kWarmItems, parsesPerReload);
   std::printf("  (the open also parses the settings file, writing \"last opened\")\n");
-  std::printf("  items shown %zu, with a picture %zu\n", shown, withPicture);
+  std::printf("  items shown %zu (pictures are made by the view: pictures_bench)\n", shown);
 
   // Where an open's time goes: the category opened afresh after another one.
   file_io::WriteWholeFile(CurrentAppDirs().dataDir + "other.ini", "");
@@ -317,7 +258,7 @@ bool RunWarm(const std::string& scratch) {
   std::printf("  LoadItemPicture by kind of cache file, ms per file (100 files each):\n");
   std::printf("    %-6s %14s %18s %16s %9s\n", "", "GDI+ load", "thumbnail+bitmap", "white, picture", "total");
   for (const char* extension : kCacheExtensions) PrintPictureSteps(extension);
-  return shown == size_t(kWarmItems) && withPicture == shown;
+  return shown == size_t(kWarmItems);
 }
 
 // --- Cold: the intake ------------------------------------------------------------------------

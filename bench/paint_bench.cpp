@@ -4,6 +4,7 @@
 // sent to the canvas, with the paints they caused (moves over the grid should cause none, moves
 // along the title bar one per change of the hovered button).
 #include <windows.h>
+#include <gdiplus.h>
 
 #include "platform/dib_win.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "icons/pixels24.h"
 #include "platform/file_io.h"
 #include "store/app_dirs.h"
 #include "store/category_catalogue.h"
@@ -33,24 +35,6 @@ double Now() {
   return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-// A picture as the item loader makes them: a 24-bit top-down DIB section.
-HBITMAP Picture(int size, int shade) {
-  BITMAPINFO info = TopDownBitmapInfo(size, size, 24);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap || !bits) return bitmap;
-  const size_t stride = (static_cast<size_t>(size) * 3 + 3) / 4 * 4;
-  auto* row = static_cast<unsigned char*>(bits);
-  for (int y = 0; y < size; ++y, row += stride) {
-    for (int x = 0; x < size; ++x) {
-      row[3 * x] = static_cast<unsigned char>(255 - shade);
-      row[3 * x + 1] = static_cast<unsigned char>(x * 4);
-      row[3 * x + 2] = static_cast<unsigned char>(shade);
-    }
-  }
-  return bitmap;
-}
-
 // A run folder with one category of kItems items, each with a cached icon file.
 bool MakeCategory(int columns) {
   char temp[MAX_PATH] = {};
@@ -66,16 +50,14 @@ bool MakeCategory(int columns) {
     ini += "[" + name + "]\r\n\xCE\xC4\xBC\xFE\xCE\xBB\xD6\xC3=C:\\x" + std::to_string(j) + ".exe\r\n";  // 文件位置
     ini += "\xCD\xBC\xB1\xEA" "hash=icon.bmp\r\n";                                                      // 图标hash
   }
-  if (!file_io::WriteWholeFile(data + "bench.ini", ini) || !file_io::WriteWholeFile(data + "icon.bmp", "BM")) return false;
+  // One shared icon: the paints below measure drawing, not the making of pictures.
+  Pixels24 icon(256, 256);
+  for (size_t i = 0; i < icon.bgr.size(); ++i) icon.bgr[i] = static_cast<uint8_t>(i * 7);
+  if (!file_io::WriteWholeFile(data + "bench.ini", ini) || !file_io::WriteWholeFile(data + "icon.bmp", EncodeBmp24(icon)))
+    return false;
 
   StoreSeams seams;
   seams.gridValues = [columns] { return GridValues{kIconSize, 16, columns}; };
-  seams.loadItemPicture = [](const std::string&, int32_t size) {
-    static int shade = 0;
-    shade = (shade + 37) % 256;
-    return reinterpret_cast<ItemPictureHandle>(Picture(size, shade));
-  };
-  seams.releaseItemPicture = [](ItemPictureHandle picture) { DeleteObject(reinterpret_cast<HBITMAP>(picture)); };
   SetStoreSeams(seams);
   return OpenCategoryFile("bench") && GetItemTable().size() == static_cast<size_t>(kItems);
 }
@@ -158,6 +140,9 @@ void CountPointerPaints(int width, int height) {
 }  // namespace
 
 int main() {
+  Gdiplus::GdiplusStartupInput gdiplusInput{};
+  ULONG_PTR gdiplusToken = 0;
+  Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
   if (!MakeCategory(2)) {
     std::printf("could not set up the %d-item category\n", kItems);
     return 1;

@@ -1,12 +1,18 @@
 // bench/startup_bench.cpp
-// Time from process start to the main window being visible, for Tovenk.exe beside this program,
-// started from a fresh run folder each time (first start) and again from the same folder.
+// Time from process start to the main window being visible, for Tovenk.exe beside this program:
+// started again from the same run folder, and from one whose last category holds 1,000 items
+// with every icon cached. When a Tovenk-before.exe (an earlier build) lies beside this program,
+// it is timed the same way on the same folders, for comparison.
 #include <windows.h>
+#include <gdiplus.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "bench_cache_files.h"
+#include "store/settings_file.h"
 
 namespace {
 
@@ -43,31 +49,83 @@ double TimeToVisible(const std::string& exe) {
   return visibleAt;
 }
 
+// Runs whose window did not show within 20 s (-1) are counted apart, not as times.
 void Report(const char* what, std::vector<double> times) {
+  const size_t runs = times.size();
+  times.erase(std::remove(times.begin(), times.end(), -1.0), times.end());
   std::sort(times.begin(), times.end());
-  printf("%-44s min %7.1f ms  median %7.1f ms  max %7.1f ms  (%zu runs)\n", what, times.front(),
-         times[times.size() / 2], times.back(), times.size());
+  if (times.empty()) {
+    printf("%-62s no window within 20 s in %zu runs\n", what, runs);
+    return;
+  }
+  printf("%-62s min %7.1f ms  median %7.1f ms  max %7.1f ms  (%zu runs", what, times.front(), times[times.size() / 2],
+         times.back(), times.size());
+  if (times.size() < runs) printf(", %zu more without a window within 20 s", runs - times.size());
+  printf(")\n");
+}
+
+// A run folder of its own holding a copy of `program`; with `items`, a last category of that many
+// items whose icons are cached.
+std::string RunFolder(const std::string& name, const std::string& program, int items, const CacheSamples& samples) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(sizeof temp, temp);
+  const std::string runDir = std::string(temp) + "tovenk-startup-bench-" + name;
+  CreateDirectoryA(runDir.c_str(), nullptr);
+  const std::string exe = runDir + "\\Tovenk.exe";
+  if (!CopyFileA(program.c_str(), exe.c_str(), FALSE)) return {};
+  if (items > 0) {
+    const std::string data = runDir + "\\data\\";
+    CreateDirectoryA(data.c_str(), nullptr);
+    const std::string category = "\xB3\xA3\xD3\xC3";  // 常用
+    if (!MakeCachedCategory(data, category, items, samples)) return {};
+    const std::string settings = "[" + std::string(settings::kCategorySection) + "]\r\n" +
+                                 "\xC0\xE0\xB1\xF0=" + category + "#@#@#\r\n" +  // 类别
+                                 settings::kLastOpened + "=" + category + "\r\n";
+    if (!WriteQuickly(data + "data.s", settings)) return {};
+  }
+  return exe;
 }
 
 }  // namespace
 
 int main() {
-  char self[MAX_PATH] = {};
+  char self[MAX_PATH] = {}, system[MAX_PATH] = {}, temp[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, self, sizeof self);
+  GetSystemDirectoryA(system, sizeof system);
+  GetTempPathA(sizeof temp, temp);
   std::string folder(self);
   folder.resize(folder.find_last_of('\\'));
-  char temp[MAX_PATH] = {};
-  GetTempPathA(sizeof temp, temp);
-  std::string runDir = std::string(temp) + "tovenk-startup-bench";
-  CreateDirectoryA(runDir.c_str(), nullptr);
-  std::string exe = runDir + "\\Tovenk.exe";
-  if (!CopyFileA((folder + "\\Tovenk.exe").c_str(), exe.c_str(), FALSE)) {
-    printf("startup: Tovenk.exe not found beside this program\n");
+  Gdiplus::GdiplusStartupInput gdiplusInput{};
+  ULONG_PTR gdiplusToken = 0;
+  Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+  const std::string scratch = std::string(temp) + "tovenk-startup-bench-samples";
+  CreateDirectoryA(scratch.c_str(), nullptr);
+  const CacheSamples samples = MakeCacheSamples(scratch, system);
+  if (!HasEveryKind(samples)) {
+    printf("startup: could not make cache files of every kind\n");
     return 1;
   }
-  std::vector<double> warm;
-  TimeToVisible(exe);  // first start: makes the data folder
-  for (int i = 0; i < 7; ++i) warm.push_back(TimeToVisible(exe));
-  Report("process start -> main window visible", warm);
+  const std::pair<const char*, const char*> programs[] = {{"Tovenk.exe", "now"}, {"Tovenk-before.exe", "before"}};
+  for (const auto& [program, label] : programs) {
+    const std::string path = folder + "\\" + program;
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      if (std::string(label) == "now") printf("startup: Tovenk.exe not found beside this program\n");
+      continue;
+    }
+    for (int items : {0, 1000}) {
+      const std::string exe = RunFolder(std::string(label) + std::to_string(items), path, items, samples);
+      if (exe.empty()) {
+        printf("startup: could not set up a run folder\n");
+        return 1;
+      }
+      std::vector<double> warm;
+      TimeToVisible(exe);  // the first start makes the data folder, and brings the files into memory
+      for (int i = 0; i < 5; ++i) warm.push_back(TimeToVisible(exe));
+      const std::string what = std::string(program) + (items ? ", 1,000-item last category" : ", no category") +
+                               " (" + label + ")";
+      Report(what.c_str(), warm);
+    }
+  }
+  Gdiplus::GdiplusShutdown(gdiplusToken);
   return 0;
 }

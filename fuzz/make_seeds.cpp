@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "icon_pixel_files.h"
 #include "icon_test_files.h"
 #include "icons/pixels24.h"
 #include "pe_test_files.h"
@@ -93,6 +94,19 @@ Seeds ShellLinkSeeds() {
   return {{"header", header + "tail"}, {"cut", header.substr(0, 0x4B)}, {"other", "MZ" + header.substr(2)}};
 }
 
+Seeds CacheImageSeeds() {
+  Pixels24 thumbnail(5, 3);
+  for (size_t i = 0; i < thumbnail.bgr.size(); ++i) thumbnail.bgr[i] = static_cast<uint8_t>(i * 29);
+  Seeds seeds = {{"bmp", EncodeBmp24(thumbnail)}, {"png", Png(16, 16)},
+                 {"ico-png", icon_pixels::SingleIco(0, 0, 32, Png(16, 16))}};
+  for (const icon_pixels::IconSpec& spec : icon_pixels::IconSpecs())
+    if (spec.width < 100) seeds.emplace_back(std::string("ico-") + spec.name, icon_pixels::IconFile(spec));
+  for (auto& [name, bytes] : seeds)
+    for (char& c : name)
+      if (c == ' ') c = '-';
+  return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +118,7 @@ int main(int argc, char** argv) {
       {"ini_document", IniDocumentSeeds()}, {"section_block", SectionBlockSeeds()},
       {"ico_file", IcoFileSeeds()},         {"pe_resources", PeResourcesSeeds()},
       {"gbk_text", GbkTextSeeds()},         {"shell_link", ShellLinkSeeds()},
+      {"cache_image", CacheImageSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

@@ -5,7 +5,6 @@
 #include <mmsystem.h>
 
 #include "commands/shortcut_writer.h"
-#include "icons/icon_picture_win.h"
 #include "icons/item_intake.h"
 #include "platform/message_pump_win.h"
 #include "resources/media.h"
@@ -42,12 +41,6 @@ void ConnectStoreToProgram(LauncherWindow& window) {
     PlaySoundA(reinterpret_cast<LPCSTR>(media::LoadSound().data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
   };
   seams.focusCanvas = [&window] { SetFocus(window.canvas); };
-  seams.loadItemPicture = [](const std::string& cacheFile, int32_t size) {
-    return reinterpret_cast<ItemPictureHandle>(LoadItemPicture(cacheFile, size));
-  };
-  seams.releaseItemPicture = [](ItemPictureHandle picture) {
-    if (picture) DeleteObject(reinterpret_cast<HBITMAP>(picture));
-  };
   seams.writeShortcut = WriteShortcutRequest;
   seams.addItemFromPath = RebuildItemFromShortcut;
   SetStoreSeams(std::move(seams));

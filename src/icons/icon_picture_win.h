@@ -29,7 +29,9 @@ HBITMAP BitmapFromPixels(const Pixels24& pixels);
 // 1, 1, 1 becomes `toColour` (0x00BBGGRR). False when the surface could not be read or written.
 bool ReplacePixelColour(HDC canvas, int width, int height, uint32_t fromColour, uint32_t toColour);
 
-// The picture of a cache file as the launcher paints it: its size x size thumbnail with every
-// black and 1, 1, 1 pixel turned white, so transparent areas match the white background.
-// Null when the file is not an image GDI+ reads. The caller deletes it.
+// The picture of a cache file through GDI+ alone: its size x size thumbnail with every black and
+// 1, 1, 1 pixel turned white, so transparent areas match the white background. Null when the file
+// is not an image GDI+ reads. The caller deletes it. The launcher's own pictures are made by
+// icons/item_picture_win.h, which gives the same pixels faster; this one is what they are
+// checked and measured against.
 HBITMAP LoadItemPicture(const std::string& cacheFile, int size);

@@ -3,6 +3,7 @@
 // code page (936 on the target). Implemented per platform in file_io_win.cpp / file_io_posix.cpp.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,15 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 std::optional<FileStamp> StampOf(const std::string& path);
+
+// The folder's last-write time, which changes when a file is added to it, removed from it or
+// renamed in it (on the file systems that keep it). Nothing when it is not a folder.
+std::optional<uint64_t> FolderWriteTime(const std::string& path);
+
+// Told the path of every file that WriteWholeFile has just written or RemoveFile removed; one
+// listener, replaced whole (an empty one for none), called on the thread of the change.
+void SetChangeListener(std::function<void(const std::string& path)> listener);
+// For the platform files: tells the listener.
+void NotifyChanged(const std::string& path);
 
 }  // namespace file_io

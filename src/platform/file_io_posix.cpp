@@ -50,6 +50,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   }
   if (fsync(fd) != 0 || close(fd) != 0) { unlink(temp.c_str()); return false; }
   if (rename(temp.c_str(), path.c_str()) != 0) { unlink(temp.c_str()); return false; }
+  NotifyChanged(path);
   return true;
 }
 
@@ -68,13 +69,27 @@ bool MakeDirectory(const std::string& path) {
   return DirectoryExists(path);
 }
 
-bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+  if (unlink(path.c_str()) != 0) return false;
+  NotifyChanged(path);
+  return true;
+}
 
 std::optional<FileStamp> StampOf(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return FileStamp{static_cast<uint64_t>(st.st_size),
                    static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000ull + static_cast<uint64_t>(st.st_mtim.tv_nsec)};
+}
+
+// "\" is an ordinary byte here (see folder_listing_posix.cpp): a Windows-style folder such as
+// /tmp/t/run\data\ lives in /tmp/t, whose time stands for it.
+std::optional<uint64_t> FolderWriteTime(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000ull + static_cast<uint64_t>(st.st_mtim.tv_nsec);
 }
 
 }  // namespace file_io

@@ -37,4 +37,11 @@ std::vector<std::string> FilesMatching(const std::string& pattern) {
   return names;
 }
 
+std::vector<std::pair<std::string, file_io::FileStamp>> FilesWithStamps(const std::string& folder) {
+  std::vector<std::pair<std::string, file_io::FileStamp>> files;
+  for (const std::string& name : FilesMatching(folder + "*"))
+    if (std::optional<file_io::FileStamp> stamp = file_io::StampOf(folder + name)) files.emplace_back(name, *stamp);
+  return files;
+}
+
 }  // namespace folder_listing

@@ -19,4 +19,21 @@ std::vector<std::string> FilesMatching(const std::string& pattern) {
   return names;
 }
 
+std::vector<std::pair<std::string, file_io::FileStamp>> FilesWithStamps(const std::string& folder) {
+  std::vector<std::pair<std::string, file_io::FileStamp>> files;
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileExA((folder + "*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                   FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    files.emplace_back(found.cFileName,
+                       file_io::FileStamp{(static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow,
+                                          (static_cast<uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                                              found.ftLastWriteTime.dwLowDateTime});
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return files;
+}
+
 }  // namespace folder_listing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "store/category_catalogue.h"
 #include "store/category_file.h"
 #include "store/gbk_text.h"
@@ -16,9 +17,12 @@
 #include "store/store_seams.h"
 
 struct ItemRecord {
-  GbkText name;          // the section name, shown under the icon
-  ItemCell cell;         // relative to the grid's origin
-  ItemPictureHandle picture = 0;  // S x S icon made by the seam loadItemPicture; 0 for none
+  GbkText name;   // the section name, shown under the icon
+  ItemCell cell;  // relative to the grid's origin
+  // The cached icon file (data directory + "图标hash") and its stamp when the table was made.
+  // The view makes its picture when the cell comes into view (view/item_pictures_win.h).
+  std::string iconFile;
+  file_io::FileStamp iconStamp;
 };
 
 // The shown items of the CurrentCategory in file order. An item whose icon is not cached yet is
@@ -26,8 +30,8 @@ struct ItemRecord {
 using ItemTable = std::vector<ItemRecord>;
 const ItemTable& GetItemTable();
 
-// Rebuilds the ItemTable from the open category file: lays out the cells, makes each cached icon
-// into a picture and extracts the icons that are missing (then reloads once more so they show),
+// Rebuilds the ItemTable from the open category file: lays out the cells, notes each item's cached
+// icon file and extracts the icons that are missing (then reloads once more so they show),
 // asks whether to remove items whose icon and target are both gone, repaints, plays the load
 // sound unless sounds are off, and gives the focus to the launcher canvas.
 void ReloadItems();

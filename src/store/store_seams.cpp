@@ -37,12 +37,6 @@ void PlayLoadSound() {
 void FocusCanvas() {
   if (g_seams.focusCanvas) g_seams.focusCanvas();
 }
-ItemPictureHandle LoadItemPicture(const std::string& cacheFile, int32_t size) {
-  return g_seams.loadItemPicture ? g_seams.loadItemPicture(cacheFile, size) : 0;
-}
-void ReleaseItemPicture(ItemPictureHandle picture) {
-  if (picture != 0 && g_seams.releaseItemPicture) g_seams.releaseItemPicture(picture);
-}
 bool WriteShortcut(const ShortcutRequest& request) {
   return g_seams.writeShortcut ? g_seams.writeShortcut(request) : false;
 }

@@ -1,7 +1,7 @@
 // src/store/store_seams.h
 // What the category catalogue and the item store ask of the rest of the program: the running
-// grid values, the titled Yes/No box, the window caption, painting, sound, focus, icon pictures,
-// the shortcut writer and the item maker. The application connects them at start-up. A seam
+// grid values, the titled Yes/No box, the window caption, painting, sound, focus, the shortcut
+// writer and the item maker. The application connects them at start-up. A seam
 // left empty does nothing (a question is answered No, the grid values are 64, 16 and 0), so the
 // store also runs without a window.
 #pragma once
@@ -10,10 +10,6 @@
 #include <string>
 
 #include "store/gbk_text.h"
-
-// A picture of the window layer (a bitmap handle there), 0 for none; the store only keeps and
-// releases it.
-using ItemPictureHandle = std::uintptr_t;
 
 // What a temporary shortcut must hold; written with window style 0, no description, no hotkey.
 struct ShortcutRequest {
@@ -51,11 +47,6 @@ struct StoreSeams {
   std::function<void()> playLoadSound;
   // Give the keyboard focus to the launcher canvas.
   std::function<void()> focusCanvas;
-  // The picture of a cached icon file as the launcher paints it: size x size, opaque, white
-  // where the icon is transparent (LoadItemPicture). 0 when the file is not an image it reads.
-  std::function<ItemPictureHandle(const std::string& cacheFile, int32_t size)> loadItemPicture;
-  // Frees a picture that loadItemPicture made.
-  std::function<void(ItemPictureHandle picture)> releaseItemPicture;
   // Write a shortcut file (WriteShortcut); true when it was saved.
   std::function<bool(const ShortcutRequest& request)> writeShortcut;
   // Make or refresh an item from a path, caching its icon (AddItemFromPath).
@@ -78,8 +69,6 @@ void PaintLauncher();
 bool SoundsOff();
 void PlayLoadSound();
 void FocusCanvas();
-ItemPictureHandle LoadItemPicture(const std::string& cacheFile, int32_t size);
-void ReleaseItemPicture(ItemPictureHandle picture);
 bool WriteShortcut(const ShortcutRequest& request);
 void AddItemFromPath(const GbkText& path);
 }  // namespace seam

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "icons/picture_cache.h"
+#include "platform/dib_win.h"
 #include "platform/handle_win.h"
 
 namespace {
@@ -49,7 +51,6 @@ class DrawingState {
     SelectObject(dc_, originalPen_);
     SelectObject(dc_, originalBrush_);
     SelectObject(dc_, originalFont_);
-    if (pictureDc_) SelectObject(pictureDc_.Get(), originalPicture_);
   }
   DrawingState(const DrawingState&) = delete;
   DrawingState& operator=(const DrawingState&) = delete;
@@ -83,19 +84,13 @@ class DrawingState {
     }
   }
 
-  // Selected into a surface of its own and copied: a DIB section's header as GetObject gives it
-  // no longer says whether its rows run top-down, so its pixels cannot be sent straight.
+  // An item picture's pixels sent straight from memory, one to one.
   void DrawPicture(int x, int y, std::uintptr_t handle) {
-    HBITMAP bitmap = reinterpret_cast<HBITMAP>(handle);
-    BITMAP info{};
-    if (GetObjectType(bitmap) != OBJ_BITMAP || !GetObjectA(bitmap, sizeof info, &info)) return;
-    if (!pictureDc_) {
-      pictureDc_ = MemoryDc(dc_);
-      if (!pictureDc_) return;
-      originalPicture_ = GetCurrentObject(pictureDc_.Get(), OBJ_BITMAP);
-    }
-    if (!SelectObject(pictureDc_.Get(), bitmap)) return;
-    BitBlt(dc_, x, y, info.bmWidth, info.bmHeight, pictureDc_.Get(), 0, 0, SRCCOPY);
+    const auto* picture = reinterpret_cast<const ItemPicture*>(handle);
+    const int size = picture ? picture->size : 0;
+    if (size < 1 || picture->pixels.size() != size_t(size) * size_t(size)) return;
+    const BITMAPINFO info = TopDownBitmapInfo(size, size, 32);
+    StretchDIBits(dc_, x, y, size, size, 0, 0, size, size, picture->pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
   }
 
  private:
@@ -109,8 +104,6 @@ class DrawingState {
   HFONT font_ = nullptr;
   const char* fontName_ = nullptr;
   bool bold_ = false;
-  MemoryDc pictureDc_;
-  HGDIOBJ originalPicture_ = nullptr;
 };
 
 }  // namespace

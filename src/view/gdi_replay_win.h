@@ -1,6 +1,6 @@
 // src/view/gdi_replay_win.h
 // Draws a launcher display list onto a device context with GDI: pens, brushes, the two fonts of
-// the launcher and the item pictures (bitmap handles).
+// the launcher and the item pictures (addresses of ItemPicture, icons/picture_cache.h).
 #pragma once
 #include <windows.h>
 
@@ -11,6 +11,6 @@
 inline constexpr int kCanvasFontPoints = 9;
 
 // Runs the commands in order on `dc`, text without a background. The pen, brush and font the
-// commands need are made and released here; fonts are made once and kept. A picture handle
-// that is not a bitmap draws nothing.
+// commands need are made and released here; fonts are made once and kept. The pictures must stay
+// alive while the commands run.
 void ReplayDisplayList(HDC dc, const view::DisplayList& list);

@@ -30,6 +30,11 @@ Point ItemOrigin(const Box& cell, int panelWidth) {
   return {Sum(panelWidth, cell.left, kGridLeftOffset), Sum(cell.top, kTitleBarHeight)};
 }
 
+bool ItemMeetsCanvas(const Box& cell, int panelWidth, int width, int height) {
+  const Point origin = ItemOrigin(cell, panelWidth);
+  return origin.x < width && origin.y < height;
+}
+
 Corners ItemHighlightBox(const Box& cell, int panelWidth) {
   const long long left = static_cast<long long>(panelWidth) + cell.left;
   return {Sum(left, 13), Sum(cell.top, kTitleBarHeight), Sum(left, cell.width, 12),

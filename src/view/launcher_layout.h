@@ -26,6 +26,9 @@ Point CategoryNamePosition(const Box& rect, int panelWidth, size_t nameBytes);
 
 // An item's cell (x, y, w, h) on the canvas: origin (P + x + 12, y + 26).
 Point ItemOrigin(const Box& cell, int panelWidth);
+// Whether anything of the item can show on a width x height canvas: everything it draws lies
+// right of and below its origin, so an origin left of the right edge and above the bottom.
+bool ItemMeetsCanvas(const Box& cell, int panelWidth, int width, int height);
 // The red frame of the highlighted item: (P + x + 13, y + 26, P + x + w + 12, y + h + 26).
 Corners ItemHighlightBox(const Box& cell, int panelWidth);
 // The icon: (P + x + 16, y + 30).

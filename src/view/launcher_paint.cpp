@@ -42,9 +42,7 @@ void AddItems(DisplayList& list, const ViewState& s, int width, int height, int 
   const int count = ClampToInt(static_cast<long long>(s.items.size()));
   for (int i = 1; i <= count; ++i) {
     const ItemView& item = s.items[static_cast<size_t>(i - 1)];
-    const Point origin = ItemOrigin(item.cell, panelWidth);
-    // Everything an item draws lies right of and below its origin.
-    if (origin.x >= width || origin.y >= height) continue;
+    if (!ItemMeetsCanvas(item.cell, panelWidth, width, height)) continue;
     if (i == s.highlight) AddRectangle(list, ItemHighlightBox(item.cell, panelWidth), kThickPen, kRed, kWhite);
     const Point icon = ItemIconPosition(item.cell, panelWidth);
     if (item.picture != 0) {

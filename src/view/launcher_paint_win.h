@@ -6,5 +6,9 @@
 #include "ui/launcher_window_win.h"
 
 // Composes the whole launcher in the back buffer (at least the canvas's client size), then
-// copies it to the canvas in one step.
-void PaintLauncherOn(const LauncherWindow& window, int highlight);
+// copies it to the canvas in one step. The pictures of the items in view are made first, for at
+// most about kPictureSliceMs; true when some are still to be made (they are drawn as items
+// without a picture this time, and PaintLauncher comes back for them).
+// A paint may run one picture past it, so the window still answers within about 200 ms.
+inline constexpr int kPictureSliceMs = 120;
+bool PaintLauncherOn(const LauncherWindow& window, int highlight);

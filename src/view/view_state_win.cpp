@@ -47,7 +47,8 @@ view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
   }
   const ItemTable& items = GetItemTable();
   state.items.reserve(items.size());
-  for (const ItemRecord& item : items) state.items.push_back({item.name, BoxOf(item.cell), item.picture});
+  // Pictures are attached for a paint only, to the items in view (view/item_pictures_win.h).
+  for (const ItemRecord& item : items) state.items.push_back({item.name, BoxOf(item.cell), 0});
   state.iconSize = Running().iconSize;
   state.nameLength = Running().nameLength;
   state.hoveredButton = LauncherPointer().hoveredButton;

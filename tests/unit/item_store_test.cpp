@@ -104,17 +104,14 @@ TEST_F(ItemStoreTest, CellsFollowTheFilesSectionsAndAZeroColumnCountBecomesTwo) 
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"a", "b", "c", "d", "e"}));
   EXPECT_EQ(Cells(), (std::vector<ItemCell>{{0, 0, 182, 72}, {182, 0, 182, 72}, {0, 72, 182, 72},
                                             {182, 72, 182, 72}, {0, 144, 182, 72}}));
-  ASSERT_EQ(ui_.pictureLoads.size(), 5u);
-  EXPECT_EQ(ui_.pictureLoads[0], std::make_pair(DataPath("a.ico"), 64));
-  EXPECT_EQ(GetItemTable()[4].picture, ui_.nextPicture - 1);
+  EXPECT_EQ(GetItemTable()[0].iconFile, DataPath("a.ico"));
+  EXPECT_EQ(GetItemTable()[4].iconStamp, file_io::StampOf(DataPath("e.ico")));
   EXPECT_EQ((std::vector<int>{ui_.backBufferCopies, ui_.paints, ui_.sounds, ui_.focuses}),
             (std::vector<int>{1, 1, 1, 1}));
   EXPECT_TRUE(ui_.captions.empty());
 
-  // A second reload frees the pictures of the first.
   ui_.soundsOff = true;
   ReloadItems();
-  EXPECT_EQ(ui_.livePictures.size(), 5u);
   EXPECT_EQ(ui_.sounds, 1);
   EXPECT_EQ(ui_.focuses, 2);
 }
@@ -296,7 +293,7 @@ TEST_F(ItemStoreTest, EmptyAndDoubledSectionNamesKeepTheirCells) {
   EXPECT_EQ(Cells()[0].left, 182);
   EXPECT_EQ(Cells()[2].left, 3 * 182);
   // A doubled name reads the keys of its first section.
-  EXPECT_EQ(ui_.pictureLoads[1].first, DataPath("A.ico"));
+  EXPECT_EQ(GetItemTable()[1].iconFile, DataPath("A.ico"));
   EXPECT_TRUE(ui_.questions.empty());
 }
 
@@ -335,7 +332,6 @@ TEST_F(ItemStoreTest, AReloadStartedWhileMessagesRunReplacesTheOlderOne) {
   EXPECT_EQ(GetCurrentCategory().name, "two");
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"T1", "T2"}));
   EXPECT_TRUE(ui_.shortcuts.empty());  // the older reload stopped before extracting
-  EXPECT_EQ(ui_.livePictures.size(), 2u);
 }
 
 TEST_F(ItemStoreTest, NoOpenCategoryGivesAnEmptyGrid) {
@@ -343,7 +339,6 @@ TEST_F(ItemStoreTest, NoOpenCategoryGivesAnEmptyGrid) {
   CloseCurrentCategory();
   ReloadItems();
   EXPECT_TRUE(GetItemTable().empty());
-  EXPECT_TRUE(ui_.livePictures.empty());
 }
 
 TEST_F(ItemStoreTest, RemoveItemDeletesItsIconAndOnlyItsBlock) {

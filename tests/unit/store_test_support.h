@@ -34,9 +34,6 @@ struct FakeLauncher {
   std::vector<std::pair<GbkText, GbkText>> questions;
   std::vector<GbkText> captions;
   int pumps = 0, backBufferCopies = 0, paints = 0, sounds = 0, focuses = 0;
-  std::vector<std::pair<std::string, int32_t>> pictureLoads;
-  std::set<ItemPictureHandle> livePictures;
-  ItemPictureHandle nextPicture = 100;
   bool shortcutResult = true;
   std::vector<ShortcutRequest> shortcuts;
   std::vector<GbkText> addedPaths;
@@ -67,12 +64,6 @@ struct FakeLauncher {
     s.soundsOff = [this] { return soundsOff; };
     s.playLoadSound = [this] { ++sounds; };
     s.focusCanvas = [this] { ++focuses; };
-    s.loadItemPicture = [this](const std::string& file, int32_t size) {
-      pictureLoads.emplace_back(file, size);
-      livePictures.insert(nextPicture);
-      return nextPicture++;
-    };
-    s.releaseItemPicture = [this](ItemPictureHandle p) { EXPECT_EQ(livePictures.erase(p), 1u) << "released twice"; };
     s.writeShortcut = [this](const ShortcutRequest& request) {
       shortcuts.push_back(request);
       if (shortcutResult) file_io::WriteWholeFile(request.shortcutPath, "lnk");

@@ -36,10 +36,6 @@ class StoreOnWindowsTest : public ::testing::Test {
     ResetCategoryCatalogue();
     StoreSeams seams;
     seams.gridValues = [] { return GridValues{48, 10, 3}; };
-    seams.loadItemPicture = [this](const std::string& file, int32_t) {
-      pictures_.push_back(file);
-      return ItemPictureHandle{1};
-    };
     SetStoreSeams(seams);
     SetMessageBoxHandler([this](std::string_view text, BoxButtons) {
       messages_.emplace_back(text);
@@ -72,7 +68,6 @@ class StoreOnWindowsTest : public ::testing::Test {
   }
 
   std::string runDir_;
-  std::vector<std::string> pictures_;
   std::vector<std::string> messages_;
 };
 
@@ -103,7 +98,8 @@ TEST_F(StoreOnWindowsTest, CategoryOpensAndItsItemsLoadFromWindowsPaths) {
   ASSERT_EQ(GetItemTable().size(), 2u);
   EXPECT_EQ(GetItemTable()[1].name, kGongJu);
   EXPECT_EQ(GetItemTable()[1].cell, (ItemCell{48 + 70 + 6, 0, 48 + 70 + 6, 56}));
-  EXPECT_EQ(pictures_, (std::vector<std::string>{CurrentAppDirs().dataDir + "a.ico", CurrentAppDirs().dataDir + "b.ico"}));
+  EXPECT_EQ(GetItemTable()[0].iconFile, CurrentAppDirs().dataDir + "a.ico");
+  EXPECT_EQ(GetItemTable()[1].iconFile, CurrentAppDirs().dataDir + "b.ico");
 
   std::string before = file_io::ReadWholeFile(GetCurrentCategory().path).value_or("");
   ASSERT_TRUE(RemoveItem(GetCurrentCategory().path, "a"));

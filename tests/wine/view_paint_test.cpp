@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "icons/picture_cache.h"
 #include "view/colour_theme.h"
 #include "view/gdi_replay_win.h"
 #include "view/launcher_paint.h"
@@ -57,39 +58,17 @@ class Surface {
   std::uint32_t* bits_ = nullptr;
 };
 
-// A picture as the item loader makes them: a 24-bit top-down DIB section, green above and blue
-// below its middle, so that a picture drawn upside down shows.
-HBITMAP LoaderPicture(int size) {
-  BITMAPINFO info = TopDownBitmapInfo(size, size, 24);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const size_t stride = (static_cast<size_t>(size) * 3 + 3) / 4 * 4;
-  auto* row = static_cast<unsigned char*>(bits);
-  for (int y = 0; y < size; ++y, row += stride) {
-    const view::Colour c = y < size / 2 ? kGreen : kBlue;
-    for (int x = 0; x < size; ++x) {
-      row[3 * x] = view::BlueOf(c);
-      row[3 * x + 1] = view::GreenOf(c);
-      row[3 * x + 2] = view::RedOf(c);
-    }
+// A picture as the view makes them: rows top to bottom, green above and blue below its middle
+// (or all one colour), so that a picture drawn upside down shows.
+ItemPicture Picture(int size, bool halves, view::Colour colour = kBlue) {
+  ItemPicture picture;
+  picture.size = size;
+  for (int y = 0; y < size; ++y) {
+    const view::Colour c = halves ? (y < size / 2 ? kGreen : kBlue) : colour;
+    const uint32_t bgr = uint32_t(view::RedOf(c)) << 16 | uint32_t(view::GreenOf(c)) << 8 | view::BlueOf(c);
+    picture.pixels.insert(picture.pixels.end(), size_t(size), bgr);
   }
-  return bitmap;
-}
-
-// A device-dependent picture in one colour.
-HBITMAP ScreenPicture(int size, view::Colour colour) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  HBRUSH brush = CreateSolidBrush(colour);
-  RECT all{0, 0, size, size};
-  FillRect(dc, &all, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return bitmap;
+  return picture;
 }
 
 view::ViewState Launcher(int iconSize, int panelWidth) {
@@ -138,12 +117,12 @@ TEST(LauncherPicture, IconsHighlightAndNamesFollowTheIconSize) {
     SCOPED_TRACE(iconSize);
     Surface surface(420, 300);
     view::ViewState s = Launcher(iconSize, 32);
-    std::vector<HBITMAP> pictures;
+    std::vector<ItemPicture> pictures;
+    pictures.reserve(4);
     for (int j = 1; j <= 4; ++j) {
-      // The loader's kind of picture, and one of the screen's kind.
-      pictures.push_back(j == 4 ? ScreenPicture(iconSize, kBlue) : LoaderPicture(iconSize));
+      pictures.push_back(Picture(iconSize, j != 4));
       s.items.push_back({"Item" + std::to_string(j), Cell(j, iconSize, 16),
-                         reinterpret_cast<std::uintptr_t>(pictures.back())});
+                         reinterpret_cast<std::uintptr_t>(&pictures.back())});
     }
     s.highlight = 2;
     ReplayDisplayList(surface.dc(), view::BuildLauncherPaint(s));
@@ -166,7 +145,6 @@ TEST(LauncherPicture, IconsHighlightAndNamesFollowTheIconSize) {
     EXPECT_EQ(surface.At(32 + c.left + c.width + 11, c.top + 26 + c.height / 2), view::kRed);
     const view::Box first = Cell(1, iconSize, 16);
     EXPECT_NE(surface.At(32 + first.left + 13, first.top + 26 + first.height / 2), view::kRed);
-    for (HBITMAP p : pictures) DeleteObject(p);
   }
 }
 
@@ -187,13 +165,12 @@ TEST(LauncherPicture, BadPicturesAndOddColoursDrawWithoutHarm) {
   view::ViewState s = Launcher(64, 32);
   // A colour with a top byte (a stored "背景颜色" can hold any integer) is drawn as its RGB part.
   s.background = 0x7F00FF00;
-  s.items.push_back({"Gone", Cell(1, 64, 16), 0x12345});  // not a bitmap handle
-  HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
-  s.items.push_back({"Brush", Cell(2, 64, 16), reinterpret_cast<std::uintptr_t>(brush)});
+  ItemPicture hollow = Picture(64, false);
+  hollow.pixels.resize(10);  // fewer pixels than its size says
+  s.items.push_back({"Hollow", Cell(1, 64, 16), reinterpret_cast<std::uintptr_t>(&hollow)});
   ReplayDisplayList(surface.dc(), view::BuildLauncherPaint(s));
-  DeleteObject(brush);
   EXPECT_EQ(surface.At(5, 200), 0x00FF00u);
-  EXPECT_EQ(surface.At(32 + 16 + 10, 40), view::kWhite);  // nothing drawn for the bad handle
+  EXPECT_EQ(surface.At(32 + 16 + 10, 40), view::kWhite);  // nothing drawn for the bad picture
   ReplayDisplayList(nullptr, view::BuildLauncherPaint(s));
 }
 
