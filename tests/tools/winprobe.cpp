@@ -18,6 +18,9 @@
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
 //   winprobe threads CLASS              -> how many threads the process of that window has now
+//   winprobe control HWND ID            -> "hwnd enabled checked text-hex" of a child control
+//   winprobe settext HWND ID TEXT-HEX   -> sets the text of a child control (sent, so it is done)
+//   winprobe send HWND MSG WPARAM LPARAM -> the result of SendMessage, in decimal
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -274,6 +277,25 @@ int main(int argc, char** argv) {
       if (entry.th32OwnerProcessID == process) ++count;
     CloseHandle(snapshot);
     printf("%d\n", count);
+    return 0;
+  }
+  if (verb == "control" && argc >= 4) {
+    HWND control = GetDlgItem(Parse(argv[2]), atoi(argv[3]));
+    if (!control) return 1;
+    char text[4096] = {};
+    GetWindowTextA(control, text, sizeof text);
+    printf("%p %d %d %s\n", static_cast<void*>(control), IsWindowEnabled(control) ? 1 : 0,
+           SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0, Hex(text).c_str());
+    return 0;
+  }
+  if (verb == "settext" && argc >= 5) {
+    HWND control = GetDlgItem(Parse(argv[2]), atoi(argv[3]));
+    const std::string text = Unhex(argv[4]);
+    return control && SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
+  }
+  if (verb == "send" && argc >= 6) {
+    printf("%lld\n", static_cast<long long>(SendMessageA(Parse(argv[2]), strtoul(argv[3], nullptr, 0),
+                                                         strtoull(argv[4], nullptr, 0), strtoll(argv[5], nullptr, 0))));
     return 0;
   }
   if (verb == "menu") {
