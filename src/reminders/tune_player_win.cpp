@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/handle_win.h"
+#include "platform/midi_out_win.h"
 #include "platform/worker_threads_win.h"
 #include "reminders/tune_sequence.h"
 #include "resources/media.h"
