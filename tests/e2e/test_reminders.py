@@ -7,6 +7,7 @@ import datetime
 import os
 import unittest
 
+import e2e_screen as screen
 from tovenk_e2e import IDOK, WM_CLOSE, LauncherTestCase, gbk, probe, unhex, wait_until
 
 WINDOW_CLASS = "TovenkReminderWindow"
@@ -15,10 +16,10 @@ OPEN_REMINDERS = 1010  # the settings menu's "计划提醒"
 LIST, DELETE, DELETE_EXPIRED, RING_TONE_1 = 100, 101, 102, 111
 YEAR, MONTH, DAY, HOUR, MINUTE = 121, 122, 123, 124, 125
 EVERY_DAY = 133
-ADD, MONDAY, SUNDAY, WORKDAYS = 140, 151, 157, 160
+ADD, MONDAY, SATURDAY, SUNDAY, WORKDAYS = 140, 151, 156, 157, 160
 CONTENT, QUICK_5, DELAY_BOX, DELAY = 170, 181, 190, 191
 WM_KEYDOWN, VK_END = 0x0100, 0x23
-LVM_GETITEMCOUNT = 0x1004
+LVM_GETITEMCOUNT, LVM_GETHEADER = 0x1004, 0x101F
 
 
 def record(pattern, weekdays, content):
@@ -44,7 +45,16 @@ class ReminderWindow:
         """(hwnd, enabled, checked, text) of a child."""
         code, fields = probe("control", self.hwnd, control_id)
         assert code == 0, "no control %d" % control_id
-        return fields[0], fields[1] == "1", fields[2] == "1", unhex(fields[3]).decode("gbk")
+        return fields[0], fields[1] == "1", fields[2] == "1", unhex(fields[7]).decode("gbk")
+
+    def activate_first_row(self):
+        """A double click on the first row, just below the column headers."""
+        code, fields = probe("send", self.control(LIST)[0], LVM_GETHEADER, 0, 0)
+        header = "%x" % int(fields[0])
+        code, fields = probe("rect", header)
+        assert code == 0, "the list has no header"
+        left, bottom = int(fields[0]), int(fields[3])
+        screen.double_click(left + 60, bottom + 6)
 
     def type(self, control_id, text):
         probe("settext", self.hwnd, control_id, gbk(text).hex() or "-")
@@ -77,7 +87,10 @@ class ReminderWindowScenario(LauncherTestCase):
         return self.reminder_file(launcher)
 
     def test_add_delete_ring_tone_and_restart(self):
-        launcher = self.new_launcher().start()
+        launcher = self.new_launcher()
+        # The launcher to the right of the centred reminder window, clear of the pointer's clicks.
+        launcher.write_settings({"窗口数据": {"左边": "950", "顶边": "100", "宽": "300", "高": "360"}})
+        launcher.start()
         self.assertIsNotNone(launcher.window())
         window = ReminderWindow(launcher)
         self.assertEqual(window.caption, "计划任务-添加提醒")
@@ -145,6 +158,15 @@ class ReminderWindowScenario(LauncherTestCase):
         window.press(DELETE_EXPIRED)
         self.assertEqual(self.wait_for_file(launcher, first), first)
         self.assertEqual(window.rows(), 1)
+
+        # Activating a row loads it into the form; weekday boxes checked before stay checked.
+        for box_id, text in ((YEAR, "1999"), (MINUTE, "7"), (CONTENT, "x")):
+            window.type(box_id, text)
+        window.press(SATURDAY)
+        window.activate_first_row()
+        self.assertTrue(wait_until(lambda: window.control(CONTENT)[3] == "开会", 10))
+        self.assertEqual([window.control(i)[3] for i in (YEAR, MONTH, DAY, HOUR, MINUTE)], ["2030", "1", "2", "8", "30"])
+        self.assertTrue(all(window.control(MONDAY + i)[2] for i in range(7)))
 
         # The ring tone is written on close (this Wine has no MIDI device: the tune is silent).
         window.press(RING_TONE_1 + 3)

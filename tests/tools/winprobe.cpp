@@ -18,9 +18,11 @@
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
 //   winprobe threads CLASS              -> how many threads the process of that window has now
-//   winprobe control HWND ID            -> "hwnd enabled checked text-hex" of a child control
+//   winprobe control HWND ID            -> "hwnd enabled checked left top right bottom text-hex" of a
+//                                          child control (screen rectangle)
 //   winprobe settext HWND ID TEXT-HEX   -> sets the text of a child control (sent, so it is done)
 //   winprobe send HWND MSG WPARAM LPARAM -> the result of SendMessage, in decimal
+//   winprobe rect HWND                  -> "left top right bottom" of a window on screen
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -282,10 +284,13 @@ int main(int argc, char** argv) {
   if (verb == "control" && argc >= 4) {
     HWND control = GetDlgItem(Parse(argv[2]), atoi(argv[3]));
     if (!control) return 1;
-    char text[4096] = {};
-    GetWindowTextA(control, text, sizeof text);
-    printf("%p %d %d %s\n", static_cast<void*>(control), IsWindowEnabled(control) ? 1 : 0,
-           SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0, Hex(text).c_str());
+    char text[4096] = {};  // asked with WM_GETTEXT: GetWindowTextA does not ask another process's controls
+    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    RECT r{};
+    GetWindowRect(control, &r);
+    printf("%p %d %d %ld %ld %ld %ld %s\n", static_cast<void*>(control), IsWindowEnabled(control) ? 1 : 0,
+           SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0, r.left, r.top, r.right, r.bottom,
+           Hex(text).c_str());
     return 0;
   }
   if (verb == "settext" && argc >= 5) {
@@ -296,6 +301,12 @@ int main(int argc, char** argv) {
   if (verb == "send" && argc >= 6) {
     printf("%lld\n", static_cast<long long>(SendMessageA(Parse(argv[2]), strtoul(argv[3], nullptr, 0),
                                                          strtoull(argv[4], nullptr, 0), strtoll(argv[5], nullptr, 0))));
+    return 0;
+  }
+  if (verb == "rect" && argc >= 3) {
+    RECT r{};
+    if (!GetWindowRect(Parse(argv[2]), &r)) return 1;
+    printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
     return 0;
   }
   if (verb == "menu") {
