@@ -23,6 +23,8 @@
 //   winprobe settext HWND ID TEXT-HEX   -> sets the text of a child control (sent, so it is done)
 //   winprobe send HWND MSG WPARAM LPARAM -> the result of SendMessage, in decimal
 //   winprobe rect HWND                  -> "left top right bottom" of a window on screen
+//   winprobe balloons                   -> "hwnd text-hex", one line for every balloon tip on screen
+//                                          (the shell's tray shows balloons as tooltips)
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -180,6 +182,19 @@ BOOL CALLBACK PrintIfMessageBox(HWND window, LPARAM) {
   return TRUE;
 }
 
+// Prints every visible balloon tooltip as "balloons" does.
+BOOL CALLBACK PrintIfBalloon(HWND window, LPARAM) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, TOOLTIPS_CLASSA) != 0 || !IsWindowVisible(window) ||
+      !(GetWindowLongPtrA(window, GWL_STYLE) & TTS_BALLOON))
+    return TRUE;
+  char text[4096] = {};  // WM_GETTEXT gives the tip's text
+  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  printf("%p %s\n", static_cast<void*>(window), Hex(text).c_str());
+  return TRUE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,6 +316,10 @@ int main(int argc, char** argv) {
   if (verb == "send" && argc >= 6) {
     printf("%lld\n", static_cast<long long>(SendMessageA(Parse(argv[2]), strtoul(argv[3], nullptr, 0),
                                                          strtoull(argv[4], nullptr, 0), strtoll(argv[5], nullptr, 0))));
+    return 0;
+  }
+  if (verb == "balloons") {
+    EnumWindows(PrintIfBalloon, 0);
     return 0;
   }
   if (verb == "rect" && argc >= 3) {
