@@ -6,6 +6,7 @@
 #include "commands/drop_target_win.h"
 #include "commands/item_commands_win.h"
 #include "commands/shortcut_commands.h"
+#include "reminders/reminder_window_win.h"
 #include "view/launcher_view_win.h"
 
 void WireMenuCommands() {
@@ -22,4 +23,5 @@ void WireMenuCommands() {
   SetCommandHandler(Command::kDeleteItem, [](W& w) { RunDeleteItemCommand(w, SelectedItemIndex()); });
   SetCommandHandler(Command::kItemShortcut, [](W& w) { RunItemShortcutCommand(w.modal, SelectedItemIndex()); });
   SetCommandHandler(Command::kBatchShortcuts, [](W& w) { RunBatchShortcutsCommand(w.modal); });
+  SetCommandHandler(Command::kReminders, [](W& w) { OpenReminderWindow(w); });
 }

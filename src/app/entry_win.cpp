@@ -12,6 +12,8 @@
 #include "desktop/tray_icon_win.h"
 #include "platform/worker_threads_win.h"
 #include "reminders/reminder_loop_win.h"
+#include "reminders/reminder_window_win.h"
+#include "reminders/tune_player_win.h"
 #include "ui/launcher_window_win.h"
 #include "view/launcher_view_win.h"
 
@@ -39,14 +41,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       // 5. The message loop, until the main window's destruction (the exit command) posts the quit.
       MSG msg;
       while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (TakeReminderWindowKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
       }
     }
-    // The tray icon is gone and the geometry saved by now. Nothing may run on after this point:
-    // the timers stop, and the workers end (their boxes are closed) before the window goes.
+    // The tray icon is gone and the geometry saved by now; the reminder window closes as on any
+    // close (it writes the ring tone). Nothing may run on after this point: the timers stop, the
+    // tune stops, and the workers end (their boxes are closed) before the window goes.
+    CloseReminderWindow();
     StopEdgeWatcher();
     ReminderTimer().stop();
+    StopTune();
     ProgramWorkers().JoinAll();
   }
   Gdiplus::GdiplusShutdown(token);

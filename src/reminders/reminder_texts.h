@@ -42,4 +42,38 @@ inline constexpr const char kSeparatorMessage[] =
 // Title of the balloon that shows a ringing reminder.
 inline constexpr const char kBalloonTitle[] = "Tovenk \xBC\xC6\xBB\xAE\xCC\xE1\xD0\xD1";  // Tovenk 计划提醒
 
+// The reminder window: its caption, the list's columns, its buttons and boxes.
+inline constexpr const char kWindowCaption[] =
+    "\xBC\xC6\xBB\xAE\xC8\xCE\xCE\xF1-\xCC\xED\xBC\xD3\xCC\xE1\xD0\xD1";  // 计划任务-添加提醒
+inline constexpr const char* const kColumns[3] = {
+    "\xBC\xC6\xBB\xAE\xCA\xB1\xBC\xE4",                  // 计划时间
+    "\xBC\xC6\xBB\xAE\xCC\xD8\xD5\xF7",                  // 计划特征
+    "\xBC\xC6\xBB\xAE\xCC\xE1\xD0\xD1\xC4\xDA\xC8\xDD",  // 计划提醒内容
+};
+inline constexpr const char kDeleteReminder[] = "\xC9\xBE\xB3\xFD\xCC\xE1\xD0\xD1";  // 删除提醒
+inline constexpr const char kDeleteExpired[] = "\xC9\xBE\xB3\xFD\xB9\xFD\xC6\xDA\xCC\xE1\xD0\xD1";  // 删除过期提醒
+inline constexpr const char kRingTonePrefix[] = "\xCC\xE1\xD0\xD1\xC1\xE5\xC9\xF9";  // 提醒铃声 (then 1 .. 7)
+inline constexpr const char kTimeGroup[] = "\xCA\xB1\xBC\xE4";                          // 时间
+inline constexpr const char kAddReminder[] = "\xCC\xED\xBC\xD3\xCC\xE1\xD0\xD1";       // 添加提醒
+inline constexpr const char* const kWeekdayBoxes[7] = {
+    "\xD0\xC7\xC6\xDA\xD2\xBB",  // 星期一
+    "\xD0\xC7\xC6\xDA\xB6\xFE",  // 星期二
+    "\xD0\xC7\xC6\xDA\xC8\xFD",  // 星期三
+    "\xD0\xC7\xC6\xDA\xCB\xC4",  // 星期四
+    "\xD0\xC7\xC6\xDA\xCE\xE5",  // 星期五
+    "\xD0\xC7\xC6\xDA\xC1\xF9",  // 星期六
+    "\xD0\xC7\xC6\xDA\xC8\xD5",  // 星期日
+};
+inline constexpr const char kWorkdays[] = "\xB9\xA4\xD7\xF7\xC8\xD5";  // 工作日
+inline constexpr const char kRestDays[] = "\xD0\xDD\xCF\xA2\xC8\xD5";   // 休息日
+inline constexpr const char kContentLabel[] = "\xCC\xE1\xD0\xD1\xC4\xDA\xC8\xDD";  // 提醒内容
+inline constexpr const char* const kQuickButtons[3] = {
+    "5\xB7\xD6\xD6\xD3\xBA\xF3\xCC\xE1\xD0\xD1",   // 5分钟后提醒
+    "10\xB7\xD6\xD6\xD3\xBA\xF3\xCC\xE1\xD0\xD1",  // 10分钟后提醒
+    "30\xB7\xD6\xD6\xD3\xBA\xF3\xCC\xE1\xD0\xD1",  // 30分钟后提醒
+};
+inline constexpr const char kDelayLabel[] = "\xB5\xB9\xBC\xC6\xCA\xB1\xA3\xBA";   // 倒计时：
+inline constexpr const char kDelayInitial[] = "20";
+inline constexpr const char kDelayReminder[] = "\xD1\xD3\xB3\xD9\xCC\xE1\xD0\xD1";  // 延迟提醒
+
 }  // namespace reminder_text

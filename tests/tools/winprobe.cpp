@@ -20,6 +20,13 @@
 //   winprobe threads CLASS              -> how many threads the process of that window has now
 //   winprobe answers CLASS [WAIT_MS]    -> exit code 0 once that window's thread has answered a
 //                                          message sent now (WM_NULL), 1 when it did not in time
+//   winprobe control HWND ID            -> "hwnd enabled checked left top right bottom text-hex" of a
+//                                          child control (screen rectangle)
+//   winprobe settext HWND ID TEXT-HEX   -> sets the text of a child control (sent, so it is done)
+//   winprobe send HWND MSG WPARAM LPARAM -> the result of SendMessage, in decimal
+//   winprobe rect HWND                  -> "left top right bottom" of a window on screen
+//   winprobe balloons                   -> "hwnd text-hex", one line for every balloon tip on screen
+//                                          (the shell's tray shows balloons as tooltips)
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -178,6 +185,19 @@ BOOL CALLBACK PrintIfMessageBox(HWND window, LPARAM) {
   return TRUE;
 }
 
+// Prints every visible balloon tooltip as "balloons" does.
+BOOL CALLBACK PrintIfBalloon(HWND window, LPARAM) {
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (strcmp(cls, TOOLTIPS_CLASSA) != 0 || !IsWindowVisible(window) ||
+      !(GetWindowLongPtrA(window, GWL_STYLE) & TTS_BALLOON))
+    return TRUE;
+  char text[4096] = {};  // WM_GETTEXT gives the tip's text
+  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  printf("%p %s\n", static_cast<void*>(window), Hex(text).c_str());
+  return TRUE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -283,6 +303,38 @@ int main(int argc, char** argv) {
       if (entry.th32OwnerProcessID == process) ++count;
     CloseHandle(snapshot);
     printf("%d\n", count);
+    return 0;
+  }
+  if (verb == "control" && argc >= 4) {
+    HWND control = GetDlgItem(Parse(argv[2]), atoi(argv[3]));
+    if (!control) return 1;
+    char text[4096] = {};  // asked with WM_GETTEXT: GetWindowTextA does not ask another process's controls
+    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    RECT r{};
+    GetWindowRect(control, &r);
+    printf("%p %d %d %ld %ld %ld %ld %s\n", static_cast<void*>(control), IsWindowEnabled(control) ? 1 : 0,
+           SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0, r.left, r.top, r.right, r.bottom,
+           Hex(text).c_str());
+    return 0;
+  }
+  if (verb == "settext" && argc >= 5) {
+    HWND control = GetDlgItem(Parse(argv[2]), atoi(argv[3]));
+    const std::string text = Unhex(argv[4]);
+    return control && SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
+  }
+  if (verb == "send" && argc >= 6) {
+    printf("%lld\n", static_cast<long long>(SendMessageA(Parse(argv[2]), strtoul(argv[3], nullptr, 0),
+                                                         strtoull(argv[4], nullptr, 0), strtoll(argv[5], nullptr, 0))));
+    return 0;
+  }
+  if (verb == "balloons") {
+    EnumWindows(PrintIfBalloon, 0);
+    return 0;
+  }
+  if (verb == "rect" && argc >= 3) {
+    RECT r{};
+    if (!GetWindowRect(Parse(argv[2]), &r)) return 1;
+    printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
     return 0;
   }
   if (verb == "menu") {
