@@ -32,10 +32,11 @@ const ItemTable& GetItemTable();
 // sound unless sounds are off, and gives the focus to the launcher canvas.
 void ReloadItems();
 
-// Deletes the item's cached icon and removes its SectionBlock from the category file it belongs
-// to (the one a command or a reload pass took the item from, whatever category is open by the
-// time a question about it has been answered), keeping every other byte. True when the file was
-// written.
+// Removes the item's section from the category file it belongs to (the one a command or a reload
+// pass took the item from, whatever category is open by the time a question about it has been
+// answered), keeping every other byte, and then deletes its cached icon (IsCachedIconName). True
+// when the file was written; a section that cannot be delimited (FindItemSection) keeps the file
+// and the icon as they are.
 bool RemoveItem(const std::string& categoryFile, const GbkText& name);
 
 // How the rebuild of an item from a temporary shortcut went.
