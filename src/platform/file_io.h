@@ -26,6 +26,9 @@ bool FileExists(const std::string& path);       // a file, not a folder
 bool DirectoryExists(const std::string& path);
 bool MakeDirectory(const std::string& path);  // true when it exists afterwards
 bool RemoveFile(const std::string& path);
+// Gives a file a new name in the same volume; false (and nothing changed) when `to` exists or the
+// move fails.
+bool RenameFile(const std::string& from, const std::string& to);
 
 // Size in bytes and last-write stamp, for noticing that a file changed under us.
 struct FileStamp {
