@@ -1,5 +1,6 @@
 // src/store/item_loader.cpp
 // ReloadItems: the ItemTable rebuilt from the open category file.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -146,7 +147,10 @@ void ReloadPass(ReloadChain& chain, int repeats) {
   const std::vector<GbkText> sections = snapshot.Document().SectionNames();
   bool repeat = false;
   GridValues grid = seam::CurrentGridValues();
-  ReusablePictures previous(categoryPath, grid.iconSize);
+  // A typed icon size may be anything: the pictures stay within kMaxPictureSide, so that a size
+  // of 100000 lays out huge cells but never asks for gigabytes of bitmaps.
+  const int32_t pictureSide = std::clamp(grid.iconSize, 0, kMaxPictureSide);
+  ReusablePictures previous(categoryPath, pictureSide);
   if (grid.columns == 0) {
     grid.columns = 2;
     seam::SetColumnCount(2);
@@ -171,9 +175,9 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     if (cached) {
       const std::string file = dataDir + hash;
       ItemPictureHandle picture = previous.Take(file, *cached);
-      if (picture == 0) picture = seam::LoadItemPicture(file, size);
+      if (picture == 0 && pictureSide > 0) picture = seam::LoadItemPicture(file, pictureSide);
       g_table.push_back({name, CellForSection(j, size, nameLength, columns), picture});
-      g_sources.push_back({file, size, *cached});
+      g_sources.push_back({file, pictureSide, *cached});
       continue;
     }
 

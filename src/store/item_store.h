@@ -62,5 +62,9 @@ GbkText SpecialFolderPath(int folder);
 // The path with "\" appended unless it is empty or already ends in one.
 GbkText WithTrailingBackslash(const GbkText& path);
 
+// The largest side of an item's picture, whatever the icon size: cells are laid out at the size
+// the user chose, but a picture is made at most this large (none for a size of 0 or less).
+inline constexpr int32_t kMaxPictureSide = 256;
+
 // Upper bound on the extra passes one reload makes after extracting icons.
 inline constexpr int kMaxReloadRepeats = 2;

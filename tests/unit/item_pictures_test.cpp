@@ -3,6 +3,7 @@
 // the next, and makes new ones for everything else; every picture is released exactly once.
 #include <gtest/gtest.h>
 
+#include "store/item_cell.h"
 #include "store/item_store.h"
 #include "store_test_support.h"
 
@@ -109,6 +110,26 @@ TEST_F(ItemPicturesTest, AReloadStartedInsideAnotherOfTheSameCategoryLeavesNoPic
   EXPECT_TRUE(nested);
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"A", "C"}));
   ExpectOnlyTablePicturesAlive();
+}
+
+TEST_F(ItemPicturesTest, ATypedIconSizeLaysOutTheCellsButBoundsThePictures) {
+  WriteData("cat.ini", Cached("A") + Cached("B"));
+  struct Case { int32_t size; int32_t pictureSide; };
+  const Case cases[] = {{100000, kMaxPictureSide}, {128, 128}, {0, 0}, {-5, 0}, {INT32_MAX, kMaxPictureSide}};
+  for (const Case& c : cases) {
+    ui_.grid.iconSize = c.size;
+    ui_.pictureLoads.clear();
+    ASSERT_TRUE(OpenCategoryFile("cat")) << c.size;
+    ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"A", "B"})) << c.size;
+    EXPECT_EQ(GetItemTable()[0].cell.height, CellForSection(1, c.size, 16, 0).height) << c.size;
+    if (c.pictureSide == 0) {
+      EXPECT_TRUE(ui_.pictureLoads.empty()) << c.size;
+      EXPECT_EQ(Pictures(), (std::vector<ItemPictureHandle>{0, 0})) << c.size;
+    } else {
+      ASSERT_EQ(ui_.pictureLoads.size(), 2u) << c.size;
+      EXPECT_EQ(ui_.pictureLoads.back().second, c.pictureSide) << c.size;
+    }
+  }
 }
 
 }  // namespace
