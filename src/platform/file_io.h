@@ -19,7 +19,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces the file's content with `bytes`: writes a temporary file in the same folder, flushes
 // it to disk and moves it over the old file, so a failure at any point leaves the old file whole.
-// False (and the old file untouched) on any failure, including when `path` is a folder.
+// False (and the old file untouched) on any failure, including when `path` is a folder or a
+// read-only file.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);       // a file, not a folder

@@ -36,6 +36,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (DirectoryExists(path)) return false;
+  // A file without write permission is read-only, as on Windows: it is not replaced.
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return false;
   // A name of its own for every rewrite, so two rewrites in flight never share a temporary.
   static std::atomic<unsigned> counter{0};
   std::string temp = path + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";

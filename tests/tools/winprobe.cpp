@@ -18,6 +18,8 @@
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
 //   winprobe threads CLASS              -> how many threads the process of that window has now
+//   winprobe listbox CLASS              -> "hwnd selected item-height left top" and one hex line
+//                                          per entry, of the first list box in that window
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -274,6 +276,23 @@ int main(int argc, char** argv) {
       if (entry.th32OwnerProcessID == process) ++count;
     CloseHandle(snapshot);
     printf("%d\n", count);
+    return 0;
+  }
+  if (verb == "listbox" && argc >= 3) {
+    HWND parent = FindWindowA(argv[2], nullptr);
+    HWND list = parent ? FindWindowExA(parent, nullptr, "ListBox", nullptr) : nullptr;
+    if (!list) return 1;
+    RECT r{};
+    GetWindowRect(list, &r);
+    printf("%p %ld %ld %ld %ld\n", static_cast<void*>(list), static_cast<long>(SendMessageA(list, LB_GETCURSEL, 0, 0)),
+           static_cast<long>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)), r.left, r.top);
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      char text[1024] = {};
+      if (SendMessageA(list, LB_GETTEXTLEN, i, 0) < LRESULT(sizeof text))
+        SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+      printf("%s\n", Hex(text).c_str());
+    }
     return 0;
   }
   if (verb == "menu") {
