@@ -18,6 +18,7 @@
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
 //   winprobe threads CLASS              -> how many threads the process of that window has now
+//   winprobe settext HWND CONTROL_ID HEX -> WM_SETTEXT of a dialog's control (its edit notices it)
 //   winprobe listbox CLASS              -> "hwnd selected item-height left top" and one hex line
 //                                          per entry, of the first list box in that window
 #include <windows.h>
@@ -277,6 +278,11 @@ int main(int argc, char** argv) {
     CloseHandle(snapshot);
     printf("%d\n", count);
     return 0;
+  }
+  if (verb == "settext" && argc >= 5) {
+    HWND control = GetDlgItem(Parse(argv[2]), atoi(argv[3]));
+    const std::string text = Unhex(argv[4]);
+    return control && SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
   }
   if (verb == "listbox" && argc >= 3) {
     HWND parent = FindWindowA(argv[2], nullptr);
