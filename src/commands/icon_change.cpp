@@ -33,7 +33,10 @@ void ChangeItemIcon(ModalCounter& modal, std::uintptr_t owner, const std::option
   // a program keeps its command line ("null" stands for none).
   GbkText arguments = profile::Read(item->categoryFile, item->name, store_text::kArgumentsKey);
   if (arguments == store_text::kNull) arguments.clear();
-  if (RebuildFromTemporaryShortcut(item->name, target, arguments, chosen) == ShortcutRebuild::kDone)
+  // The first icon of the file, named with its index: a location without one is refused by some
+  // shell objects (Wine's), and a comma in the file's name would be read as the index.
+  const GbkText iconLocation = chosen + ",0";
+  if (RebuildFromTemporaryShortcut(item->name, target, arguments, iconLocation) == ShortcutRebuild::kDone)
     profile::Write(item->categoryFile, item->name, store_text::kIconSourceKey, "");
   ReloadItems();
 }

@@ -57,7 +57,7 @@ TEST_F(IconChangeTest, TheItemIsRebuiltWithItsOwnArgumentsAndItsIconSourceIsEmpt
   ASSERT_EQ(ui_.shortcuts.size(), 1u);
   EXPECT_EQ(ui_.shortcuts[0].target, CurrentAppDirs().runDir + "\\tools\\a.exe");
   EXPECT_EQ(ui_.shortcuts[0].arguments, "-x \"y\"");
-  EXPECT_EQ(ui_.shortcuts[0].iconLocation, chosen_);
+  EXPECT_EQ(ui_.shortcuts[0].iconLocation, chosen_ + ",0");
   EXPECT_EQ(Key(store_text::kArgumentsKey), "-x \"y\"");
   EXPECT_EQ(Key(store_text::kIconHashKey), "new.ico");
   EXPECT_EQ(Key(store_text::kIconSourceKey), "");
