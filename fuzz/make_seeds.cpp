@@ -41,6 +41,8 @@ Seeds SectionBlockSeeds() {
       {"lone-cr-header", "a\nb\n[a]\r\nk=1\r[x]\r\n" + kHash + "h\r\n"},
       {"lead-byte-names", "\x81\nb\x81\n[\x81]\r\n" + kHash + "h\r\n[a]\r\n" + kHash + "h\r\n"},
       {"near-misses", "a\nb\nx[a]x[a]x[a]\r\n[a]\r\n" + kHash + "h\r\n" + item},
+      {"moves", "b\na\n; note\r\n" + item + "[b]\r\n" + kHash + "b.ico\r\n\xCD\xBC\xB1\xEA\xCE\xBB\xD6\xC3=\r\n[c]\r\n" +
+                    kHash + "c"},
   };
 }
 

@@ -3,11 +3,22 @@
 // the program that owns them.
 #include "app/command_dispatch_win.h"
 #include "app/main_window_win.h"
+#include "commands/category_commands.h"
+#include "commands/category_order_window_win.h"
 #include "commands/drop_target_win.h"
+#include "commands/icon_change.h"
 #include "commands/item_commands_win.h"
+#include "commands/item_order_commands.h"
 #include "commands/shortcut_commands.h"
 #include "reminders/reminder_window_win.h"
+#include "store/category_catalogue.h"
+#include "store/item_store.h"
 #include "view/launcher_view_win.h"
+#include "view/preference_commands_win.h"
+
+namespace {
+std::uintptr_t Owner(const LauncherWindow& window) { return reinterpret_cast<std::uintptr_t>(window.frame); }
+}  // namespace
 
 void WireMenuCommands() {
   using W = LauncherWindow;
@@ -24,4 +35,35 @@ void WireMenuCommands() {
   SetCommandHandler(Command::kItemShortcut, [](W& w) { RunItemShortcutCommand(w.modal, SelectedItemIndex()); });
   SetCommandHandler(Command::kBatchShortcuts, [](W& w) { RunBatchShortcutsCommand(w.modal); });
   SetCommandHandler(Command::kReminders, [](W& w) { OpenReminderWindow(w); });
+  SetCommandHandler(Command::kChangeItemIcon,
+                    [](W& w) { ChangeItemIcon(w.modal, Owner(w), SelectedItem(SelectedItemIndex())); });
+  SetCommandHandler(Command::kMoveItemUp, [](W& w) { MoveSelectedItem(w.modal, SelectedItemIndex(), ItemMove::kUp); });
+  SetCommandHandler(Command::kMoveItemDown, [](W& w) { MoveSelectedItem(w.modal, SelectedItemIndex(), ItemMove::kDown); });
+  SetCommandHandler(Command::kMoveItemFirst,
+                    [](W& w) { MoveSelectedItem(w.modal, SelectedItemIndex(), ItemMove::kToFront); });
+  SetCommandHandler(Command::kMoveItemLast,
+                    [](W& w) { MoveSelectedItem(w.modal, SelectedItemIndex(), ItemMove::kToEnd); });
+
+  SetCommandHandler(Command::kNewCategory, [](W& w) { NewCategory(w.modal, Owner(w)); });
+  SetCommandHandler(Command::kRenameCategory, [](W& w) { RenameCategory(w.modal, Owner(w)); });
+  SetCommandHandler(Command::kOrderCategories, [](W& w) { RunCategoryOrderCommand(w); });
+  SetCommandHandler(Command::kDeleteCategory, [](W& w) { DeleteCategory(w.modal); });
+  SetCommandHandler(Command::kRefreshCategories, [](W&) { ReopenLastCategory(); });
+  SetCommandHandler(Command::kRefreshItems, [](W&) { ReloadItems(); });
+
+  SetCommandHandler(Command::kCustomNameLength, [](W& w) { RunDisplayMenuCommand(w, Command::kCustomNameLength); });
+  SetCommandHandler(Command::kIconSize64, [](W& w) { RunDisplayMenuCommand(w, Command::kIconSize64); });
+  SetCommandHandler(Command::kIconSize48, [](W& w) { RunDisplayMenuCommand(w, Command::kIconSize48); });
+  SetCommandHandler(Command::kIconSize32, [](W& w) { RunDisplayMenuCommand(w, Command::kIconSize32); });
+  SetCommandHandler(Command::kIconSize28, [](W& w) { RunDisplayMenuCommand(w, Command::kIconSize28); });
+  SetCommandHandler(Command::kIconSize22, [](W& w) { RunDisplayMenuCommand(w, Command::kIconSize22); });
+  SetCommandHandler(Command::kCustomIconSize, [](W& w) { RunDisplayMenuCommand(w, Command::kCustomIconSize); });
+  SetCommandHandler(Command::kOneColumn, [](W& w) { RunDisplayMenuCommand(w, Command::kOneColumn); });
+  SetCommandHandler(Command::kTwoColumns, [](W& w) { RunDisplayMenuCommand(w, Command::kTwoColumns); });
+  SetCommandHandler(Command::kThreeColumns, [](W& w) { RunDisplayMenuCommand(w, Command::kThreeColumns); });
+  SetCommandHandler(Command::kFourColumns, [](W& w) { RunDisplayMenuCommand(w, Command::kFourColumns); });
+  SetCommandHandler(Command::kCustomColumns, [](W& w) { RunDisplayMenuCommand(w, Command::kCustomColumns); });
+  SetCommandHandler(Command::kCustomTitle, [](W& w) { RunDisplayMenuCommand(w, Command::kCustomTitle); });
+  SetCommandHandler(Command::kRandomColour, [](W& w) { RunRandomThemeCommand(w); });
+  SetCommandHandler(Command::kCustomColour, [](W& w) { RunCustomColourCommand(w); });
 }

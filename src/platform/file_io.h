@@ -20,13 +20,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces the file's content with `bytes`: writes a temporary file in the same folder, flushes
 // it to disk and moves it over the old file, so a failure at any point leaves the old file whole.
-// False (and the old file untouched) on any failure, including when `path` is a folder.
+// False (and the old file untouched) on any failure, including when `path` is a folder or a
+// read-only file.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);       // a file, not a folder
 bool DirectoryExists(const std::string& path);
 bool MakeDirectory(const std::string& path);  // true when it exists afterwards
 bool RemoveFile(const std::string& path);
+// Gives a file a new name in the same volume; false (and nothing changed) when `to` exists or the
+// move fails.
+bool RenameFile(const std::string& from, const std::string& to);
 
 // Size in bytes and last-write stamp, for noticing that a file changed under us.
 struct FileStamp {

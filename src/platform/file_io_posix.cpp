@@ -36,6 +36,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (DirectoryExists(path)) return false;
+  // A file without write permission is read-only, as on Windows: it is not replaced.
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return false;
   // A name of its own for every rewrite, so two rewrites in flight never share a temporary.
   static std::atomic<unsigned> counter{0};
   std::string temp = path + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
@@ -73,6 +76,12 @@ bool RemoveFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return false;
   NotifyChanged(path);
   return true;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0) return false;
+  return rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {

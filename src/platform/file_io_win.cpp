@@ -26,7 +26,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-  if (DirectoryExists(path)) return false;
+  // A read-only file stays as it is: Wine's replace would take it over, Windows' refuses.
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+    return false;
   // A name of its own for every rewrite, so two rewrites in flight never share a temporary.
   static std::atomic<unsigned> counter{0};
   std::string temp = path + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
@@ -62,6 +65,8 @@ bool RemoveFile(const std::string& path) {
   NotifyChanged(path);
   return true;
 }
+
+bool RenameFile(const std::string& from, const std::string& to) { return MoveFileExA(from.c_str(), to.c_str(), 0) != 0; }
 
 std::optional<FileStamp> StampOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};

@@ -4,6 +4,7 @@
 // memory keeps only the ItemTable that painting and hit-testing need. ReloadItems rebuilds it
 // from the file after every change, remove item takes an item out of the file.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,10 +37,11 @@ const ItemTable& GetItemTable();
 // sound unless sounds are off, and gives the focus to the launcher canvas.
 void ReloadItems();
 
-// Deletes the item's cached icon and removes its SectionBlock from the category file it belongs
-// to (the one a command or a reload pass took the item from, whatever category is open by the
-// time a question about it has been answered), keeping every other byte. True when the file was
-// written.
+// Removes the item's section from the category file it belongs to (the one a command or a reload
+// pass took the item from, whatever category is open by the time a question about it has been
+// answered), keeping every other byte, and then deletes its cached icon (IsCachedIconName). True
+// when the file was written; a section that cannot be delimited (FindItemSection) keeps the file
+// and the icon as they are.
 bool RemoveItem(const std::string& categoryFile, const GbkText& name);
 
 // How the rebuild of an item from a temporary shortcut went.
@@ -64,6 +66,11 @@ GbkText SpecialFolderPath(int folder);
 
 // The path with "\" appended unless it is empty or already ends in one.
 GbkText WithTrailingBackslash(const GbkText& path);
+
+// The largest side of an item's picture, whatever the icon size: cells are laid out at the size
+// the user chose, but a picture is made at most this large (none for a size of 0 or less).
+inline constexpr int32_t kMaxPictureSide = 256;
+inline int32_t PictureSideFor(int32_t iconSize) { return std::clamp<int32_t>(iconSize, 0, kMaxPictureSide); }
 
 // Upper bound on the extra passes one reload makes after extracting icons.
 inline constexpr int kMaxReloadRepeats = 2;

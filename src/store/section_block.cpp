@@ -28,17 +28,6 @@ bool IsHeaderOf(std::string_view text, size_t at, std::string_view name) {
   return parts.kind == ini::LineKind::kSection && line.substr(parts.name.begin, parts.name.size()) == name;
 }
 
-// True when a line of `body` after its first one is a section header, as the profile functions
-// read lines (ended by CR, LF or both).
-bool HoldsSectionHeader(std::string_view body) {
-  for (size_t at = ini::NextLineStart(body, ini::LineContentEnd(body, 0)); at < body.size();) {
-    const size_t end = ini::LineContentEnd(body, at);
-    if (ini::ParseLine(body.substr(at, end - at)).kind == ini::LineKind::kSection) return true;
-    at = ini::NextLineStart(body, end);
-  }
-  return false;
-}
-
 // `text` with every occurrence of `from` that begins a line, and that `accept` takes, replaced by
 // `to`, left to right. `from` ends in LF, so a replaced piece is whole lines; its first line is
 // a section header and none of its later lines is. The scan is linear: a comparison that runs
@@ -96,31 +85,90 @@ size_t FindHeaderLine(std::string_view text, std::string_view name, size_t from)
   return std::string_view::npos;
 }
 
-std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name) {
-  const GbkText hashKey = GbkText(store_text::kIconHashKey) + "=";
-  const size_t headerAt = FindHeaderLine(text, name);
-  if (headerAt == std::string_view::npos) return std::nullopt;
-  const size_t bodyAt = headerAt + name.size() + 2;  // after "[name]"
-  const size_t hashAt = FindAtLineStart(text, hashKey, bodyAt);
-  if (hashAt == std::string_view::npos || HoldsSectionHeader(text.substr(bodyAt, hashAt - bodyAt)))
-    return std::nullopt;
-  const size_t valueAt = hashAt + hashKey.size();
-  const size_t lineEnd = text.find_first_of("\r\n", valueAt);
-  if (lineEnd != std::string_view::npos && text.compare(lineEnd, kCrLf.size(), kCrLf) != 0) return std::nullopt;
-  const size_t blockEnd = lineEnd == std::string_view::npos ? text.size() : lineEnd;
-  return GbkText(text.substr(headerAt, blockEnd - headerAt));
+std::vector<SectionSpan> ListSections(std::string_view text) {
+  std::vector<SectionSpan> sections;
+  for (size_t at = 0; at < text.size();) {
+    const size_t contentEnd = ini::LineContentEnd(text, at);
+    const std::string_view line = text.substr(at, contentEnd - at);
+    const ini::LineParts parts = ini::ParseLine(line);
+    if (parts.kind == ini::LineKind::kSection) {
+      if (!sections.empty()) sections.back().end = at;
+      sections.push_back({at, text.size(), line.substr(parts.name.begin, parts.name.size())});
+    }
+    at = ini::NextLineStart(text, contentEnd);
+  }
+  return sections;
 }
 
-GbkText WithoutSectionBlock(std::string_view text, std::string_view name) {
-  const std::optional<GbkText> block = SectionBlock(text, name);
-  if (!block) return GbkText(text);
-  // Every copy begins with the same header line, and no later line of the block is a header.
-  GbkText result = ReplaceWholeLines(text, *block + GbkText(kCrLf), "", [](size_t) { return true; });
-  // The last section of a file that does not end in a line break.
-  const size_t tailAt = text.size() - std::min(text.size(), block->size());
-  if (text.substr(tailAt) == *block && StartsLine(text, tailAt) && result.size() >= block->size())
-    result.resize(result.size() - block->size());
-  return result;
+SectionSpan SectionAt(std::string_view text, size_t headerAt) {
+  size_t contentEnd = ini::LineContentEnd(text, headerAt);
+  const std::string_view header = text.substr(headerAt, contentEnd - headerAt);
+  const ini::LineParts headerParts = ini::ParseLine(header);
+  SectionSpan section{headerAt, text.size(), header.substr(headerParts.name.begin, headerParts.name.size())};
+  for (size_t at = ini::NextLineStart(text, contentEnd); at < text.size(); at = ini::NextLineStart(text, contentEnd)) {
+    contentEnd = ini::LineContentEnd(text, at);
+    if (ini::ParseLine(text.substr(at, contentEnd - at)).kind == ini::LineKind::kSection) {
+      section.end = at;
+      break;
+    }
+  }
+  return section;
+}
+
+bool HoldsIconHashLine(std::string_view text, const SectionSpan& section) {
+  const std::string_view body = text.substr(0, section.end);
+  for (size_t at = ini::NextLineStart(body, ini::LineContentEnd(body, section.begin)); at < body.size();) {
+    const size_t contentEnd = ini::LineContentEnd(body, at);
+    const std::string_view line = body.substr(at, contentEnd - at);
+    const ini::LineParts parts = ini::ParseLine(line);
+    if (parts.kind == ini::LineKind::kKey &&
+        gbk::EqualsIgnoreAsciiCase(line.substr(parts.name.begin, parts.name.size()), store_text::kIconHashKey))
+      return true;
+    at = ini::NextLineStart(body, contentEnd);
+  }
+  return false;
+}
+
+std::optional<SectionSpan> FindItemSection(std::string_view text, std::string_view name) {
+  const size_t headerAt = FindHeaderLine(text, name);
+  if (headerAt == std::string_view::npos) return std::nullopt;
+  const SectionSpan section = SectionAt(text, headerAt);
+  if (!HoldsIconHashLine(text, section)) return std::nullopt;
+  return section;
+}
+
+std::string_view BlockOf(std::string_view text, const SectionSpan& section) {
+  size_t end = section.end;
+  if (end > section.begin && text[end - 1] == '\n') {
+    --end;
+    if (end > section.begin && text[end - 1] == '\r') --end;
+  } else if (end > section.begin && text[end - 1] == '\r') {
+    --end;
+  }
+  return text.substr(section.begin, end - section.begin);
+}
+
+std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name) {
+  const std::optional<SectionSpan> section = FindItemSection(text, name);
+  if (!section) return std::nullopt;
+  return GbkText(BlockOf(text, *section));
+}
+
+std::optional<GbkText> WithoutSectionBlock(std::string_view text, std::string_view name) {
+  const std::optional<SectionSpan> item = FindItemSection(text, name);
+  if (!item) return std::nullopt;
+  const std::string_view block = BlockOf(text, *item);
+  GbkText result(text.substr(0, item->begin));
+  size_t done = item->end;
+  // Later copies of the item go too: they would show it again.
+  for (size_t at = FindHeaderLine(text, name, item->end); at != std::string_view::npos;
+       at = FindHeaderLine(text, name, at + 1)) {
+    const SectionSpan copy = SectionAt(text, at);
+    if (BlockOf(text, copy) != block) continue;
+    result.append(text.substr(done, copy.begin - done));
+    done = copy.end;
+  }
+  return result.append(text.substr(done));
 }
 
 std::optional<GbkText> WithSectionRenamed(std::string_view text, std::string_view oldName, std::string_view newName) {

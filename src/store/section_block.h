@@ -1,15 +1,18 @@
 // src/store/section_block.h
 // Text edits of a category file that the profile functions cannot do (removing, renaming and
-// moving whole items). An item's SectionBlock is the text from its header "[name]" up to the end
-// of the value on its "图标hash=" line, without the CR LF that ends that line; an edit removes or
-// inserts block + CR LF as a whole. Every search here looks only at line starts (the start of the
-// text and the byte after each LF, which always begin a character), so it never matches inside a
-// value or a double-byte character, and its cost grows with the length of the text, not with the
-// number of near misses.
+// moving whole items). An item's section runs from its header line "[name]" to the line before
+// the next section header (or to the end of the text), so every key of the item goes with it,
+// also one written after its "图标hash" line; its SectionBlock is that text without the line end
+// of its last line. An edit removes or inserts whole sections. A named header is searched for
+// only at line starts (the start of the text and the byte after each LF), so it never matches
+// inside a value or a double-byte character; a section ends where the profile functions read the
+// next header line (lines end at CR, LF or both). Every search's cost grows with the length of
+// the text, not with the number of near misses.
 #pragma once
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "store/gbk_text.h"
 
@@ -27,17 +30,40 @@ size_t FindAtLineStart(std::string_view text, std::string_view prefix, size_t fr
 // break has none.
 size_t FindHeaderLine(std::string_view text, std::string_view name, size_t from = 0);
 
-// The SectionBlock of `name` in `text`, or nothing when it cannot be delimited: no header line
-// (FindHeaderLine), no "图标hash=" line after it within the same section, or a value line that
-// does not end in CR LF (or at the end of the text). Only whole lines count: a "[name]" inside a
-// value or a "图标hash=" inside another line is not taken, and a block never reaches into the
-// next section (lines end at CR, LF or both, as the profile functions read them), so an edit
-// built on it cannot take another item's lines along.
+// Where one section lies in a text: [begin, end) holds its header line and every line up to the
+// next header line, line ends included.
+struct SectionSpan {
+  size_t begin = 0;
+  size_t end = 0;
+  std::string_view name;  // as the profile functions read it from the header line
+  bool operator==(const SectionSpan&) const = default;
+};
+
+// Every section of the text in file order (lines before the first header belong to none).
+std::vector<SectionSpan> ListSections(std::string_view text);
+
+// The section that starts at `headerAt` (a header line).
+SectionSpan SectionAt(std::string_view text, size_t headerAt);
+
+// The section holds a "图标hash" key line: it is a whole item, and an edit may move or remove it.
+bool HoldsIconHashLine(std::string_view text, const SectionSpan& section);
+
+// The item section of `name`: the first section with that header line (FindHeaderLine), when it
+// holds a "图标hash" line. Nothing when it cannot be delimited so: no header line, or no hash line
+// before the next header.
+std::optional<SectionSpan> FindItemSection(std::string_view text, std::string_view name);
+
+// The section's bytes without the line end (CR LF, LF or CR) of its last line.
+std::string_view BlockOf(std::string_view text, const SectionSpan& section);
+
+// The SectionBlock of `name` in `text` (the bytes of FindItemSection without the line end of its
+// last line), or nothing when it cannot be delimited.
 std::optional<GbkText> SectionBlock(std::string_view text, std::string_view name);
 
-// `text` without every whole-line occurrence of name's block + CR LF (and without the block
-// itself when it ends the text with no line end). Unchanged when the block cannot be delimited.
-GbkText WithoutSectionBlock(std::string_view text, std::string_view name);
+// `text` without the item section of `name` and without every later section of the same name
+// whose block is the same bytes (a copy of the item); every other byte as it was. Nothing when
+// the section cannot be delimited.
+std::optional<GbkText> WithoutSectionBlock(std::string_view text, std::string_view name);
 
 // `text` with every header line of `oldName` that is just "[oldName]" and CR LF turned into
 // "[newName]"; the rest of the bytes as they were. Nothing when "[newName]" would not read back

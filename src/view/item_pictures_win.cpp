@@ -26,19 +26,20 @@ bool AttachPicturesInView(view::ViewState& state, const ItemTable& table, std::v
   const int panelWidth = std::max(state.categoryPanelWidth, 0);
   bool madeOne = false;
   bool pending = false;
+  const int32_t side = PictureSideFor(state.iconSize);
   for (size_t i = 0; i < count; ++i) {
     view::ItemView& item = state.items[i];
     item.picture = 0;
-    if (!view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height)) continue;
+    if (side == 0 || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height)) continue;
     const ItemRecord& record = table[i];
-    const PictureKey key{record.iconFile, record.iconStamp, state.iconSize};
+    const PictureKey key{record.iconFile, record.iconStamp, side};
     PictureRef picture;
     if (!cache.Lookup(key, picture)) {
       if (madeOne && std::chrono::steady_clock::now() >= deadline) {
         pending = true;
         continue;
       }
-      picture = BuildItemPictureFromFile(record.iconFile, state.iconSize);
+      picture = BuildItemPictureFromFile(record.iconFile, side);
       // Gone since the reload listed it: the next reload looks at the folder again.
       if (!picture && !file_io::FileExists(record.iconFile)) cached_icons::Forget();
       cache.Store(key, picture);

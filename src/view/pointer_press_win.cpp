@@ -3,6 +3,7 @@
 // category labels, the item selection, the category and item menus of a right press, and the
 // double click that opens the selected item.
 #include "commands/item_commands_win.h"
+#include "commands/item_order_commands.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 #include "platform/modal_scope.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int kCtrlAlone = 1;
 constexpr char kExitQuestion[] = "\xCA\xC7\xB7\xF1\xD2\xAA\xCD\xCB\xB3\xF6\xB3\xCC\xD0\xF2\xA3\xBF";  // 是否要退出程序？
-
-// Ctrl + press: exchanges the selected item with the partner the hint named, then reloads.
-// The exchange of two sections in the category file arrives with the item order edits; until
-// then the press reloads the grid only.
-void ExchangeWithSwapPartner(const GbkText& /*partner*/) { ReloadItems(); }
 
 // A Yes asks the main window to close, as a close request from the system would.
 void CloseButtonPressed(LauncherWindow& launcher) {
@@ -90,12 +86,9 @@ void OfferFolderOfItem(int item) {
 void CanvasLeftPress(LauncherWindow& window, int x, int y, int keys, bool dragWindow) {
   view::PointerState& pointer = LauncherPointer();
   if (keys == kCtrlAlone) {
+    // Ctrl + press: the selected item changes places with the partner the hint named.
     const GbkText partner = pointer.swapPartnerName;
-    if (view::IsItemPosition(pointer.selectedItemIndex, GetItemTable().size()) && !partner.empty()) {
-      ExchangeWithSwapPartner(partner);
-    } else {
-      ReloadItems();
-    }
+    SwapSelectedItem(window.modal, pointer.selectedItemIndex, partner);
     HideSwapHint();
   }
 

@@ -112,7 +112,8 @@ class ItemCommandsTest(LauncherTestCase):
         items.write_ini(items.category_path(app), keys)
         items.choose(self, app, window, grid, 1, items.DELETE_ITEM)
         self.assertTrue(wait_until(lambda: list(items.sections(app)) == ["b"], 10))
-        self.assertFalse(os.path.exists(own))
+        # The icon goes right after its section.
+        self.assertTrue(wait_until(lambda: not os.path.exists(own), 5), "the item's icon stays")
         self.assertTrue(items.no_box_left(app))
 
     def test_start_with_system_of_the_item_menu_is_not_there_yet(self):

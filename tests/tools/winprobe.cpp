@@ -27,6 +27,8 @@
 //   winprobe rect HWND                  -> "left top right bottom" of a window on screen
 //   winprobe balloons                   -> "hwnd text-hex", one line for every balloon tip on screen
 //                                          (the shell's tray shows balloons as tooltips)
+//   winprobe listbox CLASS              -> "hwnd selected item-height left top" and one hex line
+//                                          per entry, of the first list box in that window
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -335,6 +337,23 @@ int main(int argc, char** argv) {
     RECT r{};
     if (!GetWindowRect(Parse(argv[2]), &r)) return 1;
     printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+    return 0;
+  }
+  if (verb == "listbox" && argc >= 3) {
+    HWND parent = FindWindowA(argv[2], nullptr);
+    HWND list = parent ? FindWindowExA(parent, nullptr, "ListBox", nullptr) : nullptr;
+    if (!list) return 1;
+    RECT r{};
+    GetWindowRect(list, &r);
+    printf("%p %ld %ld %ld %ld\n", static_cast<void*>(list), static_cast<long>(SendMessageA(list, LB_GETCURSEL, 0, 0)),
+           static_cast<long>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)), r.left, r.top);
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      char text[1024] = {};
+      if (SendMessageA(list, LB_GETTEXTLEN, i, 0) < LRESULT(sizeof text))
+        SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+      printf("%s\n", Hex(text).c_str());
+    }
     return 0;
   }
   if (verb == "menu") {

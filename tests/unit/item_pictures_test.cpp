@@ -4,6 +4,7 @@
 // same; nothing of an icon file is read to fill the table.
 #include <gtest/gtest.h>
 
+#include "store/item_cell.h"
 #include "store/item_store.h"
 #include "store_test_support.h"
 
@@ -52,6 +53,19 @@ TEST_F(ItemPicturesTest, ADeletedCacheFileIsNotShownFromMemory) {
   ASSERT_TRUE(file_io::RemoveFile(DataPath("A.ico")));
   ReloadItems();  // A's target is gone too: asked about and kept, not shown
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"B"}));
+}
+
+TEST_F(ItemPicturesTest, ATypedIconSizeLaysOutTheCellsButBoundsThePictures) {
+  WriteData("cat.ini", Cached("A") + Cached("B"));
+  struct Case { int32_t size; int32_t pictureSide; };
+  const Case cases[] = {{100000, kMaxPictureSide}, {128, 128}, {0, 0}, {-5, 0}, {INT32_MAX, kMaxPictureSide}};
+  for (const Case& c : cases) {
+    ui_.grid.iconSize = c.size;
+    ASSERT_TRUE(OpenCategoryFile("cat")) << c.size;
+    ASSERT_EQ(Sources().size(), 2u) << c.size;
+    EXPECT_EQ(GetItemTable()[0].cell.height, CellForSection(1, c.size, 16, 0).height) << c.size;
+    EXPECT_EQ(PictureSideFor(c.size), c.pictureSide) << c.size;
+  }
 }
 
 }  // namespace

@@ -341,11 +341,11 @@ TEST_F(ItemStoreTest, NoOpenCategoryGivesAnEmptyGrid) {
   EXPECT_TRUE(GetItemTable().empty());
 }
 
-TEST_F(ItemStoreTest, RemoveItemDeletesItsIconAndOnlyItsBlock) {
+TEST_F(ItemStoreTest, RemoveItemTakesItsWholeSectionAndThenItsIcon) {
   EXPECT_FALSE(RemoveItem("", "A"));
   EXPECT_FALSE(RemoveItem(DataPath("none.ini"), "A"));
   const std::string b = "[B]\r\n" + GbkText(store_text::kTargetKey) + std::string("=x\0y", 4) + "\r\n" + kIconHash +
-                        "=B.ico\r\n";
+                        "=B.ico\r\n" + GbkText(store_text::kIconSourceKey) + "=\r\n";
   const std::string text = Cached("A") + b + Cached("C") + std::string("\0end\r\n", 6);
   WriteData("B.ico", "icon");
   Open(text);
@@ -354,10 +354,29 @@ TEST_F(ItemStoreTest, RemoveItemDeletesItsIconAndOnlyItsBlock) {
   EXPECT_FALSE(file_io::FileExists(DataPath("B.ico")));
   EXPECT_TRUE(file_io::FileExists(DataPath("A.ico")));
 
-  // A section without its "图标hash" line cannot be delimited: only its icon could go.
-  Open("[N]\r\n" + GbkText(store_text::kTargetKey) + "=x\r\n" + Cached("C"));
-  EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "N"));
-  EXPECT_EQ(ReadData("cat.ini"), "[N]\r\n" + GbkText(store_text::kTargetKey) + "=x\r\n" + Cached("C"));
+  // A section that cannot be delimited (its header does not begin its line, though the profile
+  // functions read it) keeps the file and the icon its hash names.
+  WriteData("N.ico", "icon");
+  const std::string undelimited = " [N]\r\n" + kIconHash + "=N.ico\r\n" + Cached("C");
+  Open(undelimited);
+  EXPECT_FALSE(RemoveItem(DataPath("cat.ini"), "N"));
+  EXPECT_EQ(ReadData("cat.ini"), undelimited);
+  EXPECT_TRUE(file_io::FileExists(DataPath("N.ico")));
+}
+
+TEST_F(ItemStoreTest, RemoveItemDeletesOnlyWhatCanBeACachedIcon) {
+  struct Case { std::string hash; bool deleted; };
+  const Case cases[] = {
+      {"5d41402abc4b2a76b9719d911017c592.ico", true}, {"x.png", true},
+      {"data.s", false}, {"DATA.S", false}, {"timedata.s", false}, {"tvk.s", false},
+      {"other.ini", false}, {"other.INI", false}, {"..", false}, {"con", false},
+  };
+  for (const Case& c : cases) {
+    WriteData(c.hash, "keep?");
+    Open("[X]\r\n" + kIconHash + "=" + c.hash + "\r\n" + Cached("C"));
+    EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "X")) << c.hash;
+    EXPECT_EQ(file_io::FileExists(DataPath(c.hash)), !c.deleted) << c.hash;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/item_order.h"
 #include "store/store_texts.h"
 
 namespace {
@@ -24,15 +25,20 @@ TEST(TextBetween, TakesTheBytesBetweenTheFirstStartAndTheNextEnd) {
   for (const Case& c : cases) EXPECT_EQ(TextBetween(c.text, c.start, c.end), c.expected) << c.text;
 }
 
-TEST(SectionBlock, IsDelimitedByWholeLinesWithinOneSection) {
+TEST(SectionBlock, RunsFromItsHeaderToTheLineBeforeTheNextHeader) {
   struct Case { std::string text, name; std::optional<std::string> block; };
   const std::string a = "[a]\r\n" + kTarget + "C:\\a.exe\r\n" + kHash + "h.ico";
+  const std::string icon = "\r\n" + std::string(store_text::kIconSourceKey) + "=";  // 图标位置, written after the hash
   const Case cases[] = {
       {a + "\r\n[b]\r\n" + kHash + "i\r\n", "a", a},
       {a, "a", a},                                                         // last line without CR LF
+      {a + icon + "\r\n[b]\r\n" + kHash + "i\r\n", "a", a + icon},       // keys after the hash go along
+      {a + "\r\n\r\n; note\r\n[b]\r\n", "a", a + "\r\n\r\n; note"},        // and blank and comment lines
       {"[x]\r\n" + kTarget + "D:\\[a]\\y\r\n" + kHash + "1\r\n" + a + "\r\n", "a", a},  // "[a]" in a value
       {"[a]\r\n" + kTarget + "z\r\n[b]\r\n" + kHash + "i\r\n", "a", std::nullopt},    // no hash line of its own
-      {"[a]\n" + kHash + "h\n[b]\r\n", "a", std::nullopt},                 // LF line ends
+      {"[a]\n" + kHash + "h\n[b]\r\n", "a", "[a]\n" + kHash + "h"},          // LF line ends
+      {"[a]\r\n" + kHash + "h\r\r\n[b]\r\n", "a", "[a]\r\n" + kHash + "h\r"},   // CR, then an empty line
+      {"[a]\r\n " + kHash + " = h\r\n", "a", "[a]\r\n " + kHash + " = h"},  // the key as the profile reads it
       {"[a]\r\nk=" + kHash + "v\r\n", "a", std::nullopt},                  // the key inside another line
       {"[A]\r\n" + kHash + "h\r\n", "a", std::nullopt},                    // names match byte for byte
       {"\xB9\xA4[a]\r\n" + kHash + "h\r\n", "a", std::nullopt},
@@ -49,26 +55,27 @@ TEST(SectionBlock, IsDelimitedByWholeLinesWithinOneSection) {
   for (const Case& c : cases) EXPECT_EQ(SectionBlock(c.text, c.name), c.block) << c.text;
 }
 
-TEST(SectionBlock, RemovalTakesTheBlockAndItsLineEndOnly) {
+TEST(SectionBlock, RemovalTakesTheWholeSection) {
   const std::string a = "[a]\r\n" + kTarget + "1\r\n" + kHash + "ha\r\n";
   const std::string b = "[b]\r\n" + kTarget + std::string("x\0y", 3) + "\r\n" + kHash + "hb\r\n";
   const std::string c = "[c]\r\n" + kHash + "hc\r\n";
-  struct Case { std::string text, name, expected; };
+  struct Case { std::string text, name; std::optional<std::string> expected; };
   const Case cases[] = {
       {"; note\r\n" + a + b + c, "b", "; note\r\n" + a + c},
       {a + b + c, "c", a + b},
       {a + b + "[c]\r\n" + kHash + "hc", "c", a + b},          // the file ends without a line break
-      {a + c + a, "a", c},                                     // every copy of the block
-      {a + "later=1\r\n" + c, "a", "later=1\r\n" + c},         // lines after the hash line stay
-      {"[a]\r\nk=1\r\n" + c, "a", "[a]\r\nk=1\r\n" + c},       // not delimited: unchanged, c kept
-      {a + c, "zz", a + c},
-      // A copy of the block that does not begin a line belongs to another item and stays.
+      {a + c + a, "a", c},                                     // every copy of the item
+      {a + b + "[a]\r\n" + kHash + "other\r\n", "a", b + "[a]\r\n" + kHash + "other\r\n"},  // not a copy: stays
+      {a + "later=1\r\n" + c, "a", c},                         // lines after the hash line go with it
+      {a + "\r\n", "a", ""},
+      {"[a]\r\nk=1\r\n" + c, "a", std::nullopt},               // not delimited: nothing to write
+      {a + c, "zz", std::nullopt},
+      {"[x[c]\r\n" + kHash + "hc", "c", std::nullopt},
+      // A copy of the header that does not begin a line belongs to another item and stays.
       {"[x" + a + a, "a", "[x" + a},
       {"k=[a]\r\n" + kHash + "ha\r\n" + a, "a", "k=[a]\r\n" + kHash + "ha\r\n"},
       {"[x[a]\r\n" + kHash + "H\r\n[a]\r\n" + kHash + "H\r\n", "a", "[x[a]\r\n" + kHash + "H\r\n"},
       {"[x[a]\r\n" + kHash + "H\r\n[a]\r\n" + kHash + "H", "a", "[x[a]\r\n" + kHash + "H\r\n"},
-      {"[x[c]\r\n" + kHash + "hc", "c", "[x[c]\r\n" + kHash + "hc"},  // the unterminated last one too
-      {a + "\r\n", "a", "\r\n"},
   };
   for (const Case& k : cases) EXPECT_EQ(WithoutSectionBlock(k.text, k.name), k.expected) << k.text;
 }
@@ -100,6 +107,7 @@ TEST(SectionBlock, LongLinesOfNearMissesAreSearchedInOnePass) {
   for (int i = 0; i < 1 << 18; ++i) line += "x[a]";
   const std::string text = line + "\r\n[a]\r\n" + kHash + "h\r\n";
   EXPECT_EQ(WithoutSectionBlock(text, "a"), line + "\r\n");
+  EXPECT_EQ(WithItemMoved(text, "a", ItemMove::kToFront), "[a]\r\n" + kHash + "h\r\n" + line + "\r\n");
   EXPECT_EQ(WithSectionRenamed(text, "a", "b"), line + "\r\n[b]\r\n" + kHash + "h\r\n");
   EXPECT_EQ(FindHeaderLine(line, "a"), std::string::npos);
   EXPECT_EQ(FindAtLineStart(line, "[a]"), std::string::npos);
