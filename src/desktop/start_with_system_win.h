@@ -13,3 +13,6 @@ std::string StartWithSystemCommand(const AppDirs& dirs);
 
 // True when the stored value equals that text byte for byte.
 bool IsStartWithSystemSet(const AppDirs& dirs);
+
+// "设置开机启动" of the settings menu: writes or removes the value for this program and says so.
+void RunToggleStartWithSystemCommand();
