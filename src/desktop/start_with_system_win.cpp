@@ -9,28 +9,22 @@
 #include "platform/handle_win.h"
 #include "ui/menus_win.h"
 
-namespace {
+bool RegistryRunValue::write(const std::string& command) {
+  RegistryKey run;
+  if (run.Create(HKEY_LOCAL_MACHINE, kRunKey, KEY_SET_VALUE) != ERROR_SUCCESS) return false;
+  return RegSetValueExA(run.Get(), kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                        static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
+}
 
-class SystemRunValue : public RunValue {
- public:
-  bool write(const std::string& command) override {
-    RegistryKey run;
-    if (run.Create(HKEY_LOCAL_MACHINE, kRunKey, KEY_SET_VALUE) != ERROR_SUCCESS) return false;
-    return RegSetValueExA(run.Get(), kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
-                          static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
-  }
-  bool remove() override {
-    RegistryKey run;
-    if (run.Open(HKEY_LOCAL_MACHINE, kRunKey, KEY_SET_VALUE) == ERROR_SUCCESS &&
-        RegDeleteValueA(run.Get(), kRunValueName) == ERROR_SUCCESS)
-      return true;
-    RegistryKey parent;
-    return parent.Open(HKEY_LOCAL_MACHINE, kRunKey, KEY_READ) == ERROR_SUCCESS &&
-           RegDeleteKeyA(parent.Get(), kRunValueName) == ERROR_SUCCESS;
-  }
-};
-
-}  // namespace
+bool RegistryRunValue::remove() {
+  RegistryKey run;
+  if (run.Open(HKEY_LOCAL_MACHINE, kRunKey, KEY_SET_VALUE) == ERROR_SUCCESS &&
+      RegDeleteValueA(run.Get(), kRunValueName) == ERROR_SUCCESS)
+    return true;
+  RegistryKey parent;
+  return parent.Open(HKEY_LOCAL_MACHINE, kRunKey, KEY_READ) == ERROR_SUCCESS &&
+         RegDeleteKeyA(parent.Get(), kRunValueName) == ERROR_SUCCESS;
+}
 
 std::string StartWithSystemCommand(const AppDirs& dirs) { return dirs.runDir + "\\" + dirs.exeName; }
 
@@ -51,6 +45,6 @@ bool IsStartWithSystemSet(const AppDirs& dirs) {
 }
 
 void RunToggleStartWithSystemCommand() {
-  SystemRunValue run;
+  RegistryRunValue run;
   ToggleStartWithSystem(run, MenuCheckMarks(), StartWithSystemCommand(CurrentAppDirs()));
 }

@@ -9,7 +9,9 @@
 #include "icons/ico_file.h"
 #include "platform/exception_boundary.h"
 
-#ifndef _WIN64
+#ifdef _WIN64
+static_assert(kNotifyRecordSize == 504, "the 64-bit balloon record is 504 bytes");
+#else
 static_assert(kNotifyRecordSize == 488, "the 32-bit balloon record is 488 bytes");
 #endif
 
@@ -23,6 +25,9 @@ constexpr char kPropTaskbarCreated[] = "TaskbarCreatedMessage";
 constexpr char kPropEvent[] = "Exec Event";
 
 constexpr UINT kIconFileVersion = 0x30000;
+
+BOOL SystemShellNotify(DWORD message, NOTIFYICONDATAA* record) { return Shell_NotifyIconA(message, record); }
+ShellNotifyFunction g_shellNotify = SystemShellNotify;
 
 HANDLE AsProp(UINT value) { return reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(value)); }
 UINT PropNumber(HWND window, const char* name) {
@@ -81,10 +86,12 @@ TrayIcon& ProcessTrayIcon() {
 
 WNDPROC TrayIcon::trayWindowProc() { return TrayWindowProc; }
 
+void TrayIcon::setShellNotify(ShellNotifyFunction notify) { g_shellNotify = notify ? notify : SystemShellNotify; }
+
 bool TrayIcon::notify(DWORD message) {
   notifyData_.cbSize = kNotifyRecordSize;
   notifyData_.uID = tray::kIconId;
-  return Shell_NotifyIconA(message, &notifyData_) != FALSE;
+  return g_shellNotify(message, &notifyData_) != FALSE;
 }
 
 void TrayIcon::takeIcon(HICON icon) {

@@ -18,6 +18,9 @@
 // (NOTIFYICONDATAA_V2_SIZE, written so that it is a constant.)
 inline constexpr DWORD kNotifyRecordSize = offsetof(NOTIFYICONDATAA, guidItem);
 
+// The shell's Shell_NotifyIconA; tests put a recorder in front of it (TrayIcon::setShellNotify).
+using ShellNotifyFunction = BOOL (*)(DWORD message, NOTIFYICONDATAA* record);
+
 // Receives the icon's mouse message numbers, tray::kTaskbarCreated and tray::kWindowDestroyed.
 using TrayEventRoutine = void (*)(UINT eventCode);
 
@@ -59,6 +62,8 @@ class TrayIcon {
   static IconFromFile iconFromIconFile(media::FileBytes iconFile, size_t index);
   // The tray window procedure, for tests that walk a window's chain of procedures.
   static WNDPROC trayWindowProc();
+  // Every record goes to the shell through this function (nullptr puts Shell_NotifyIconA back).
+  static void setShellNotify(ShellNotifyFunction notify);
 
  private:
   bool notify(DWORD message);
