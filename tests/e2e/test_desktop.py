@@ -101,8 +101,11 @@ class DesktopTest(LauncherTestCase):
 
     def test_hotkey_toggles_and_the_hotkey_window_captures_keys(self):
         app, w = self.start({WINDOW: GEOMETRY, CATEGORY: {"热键": "3+75"}})
-        probe("post", w.hwnd, WM_HOTKEY, HOTKEY_ID, 0)
-        self.assertTrue(wait_until(lambda: not app.window(0, False).visible, 5), "the hotkey did not hide it")
+        # A real key press through the X server: it reaches Wine while one of its windows has the
+        # X focus, so the launcher is clicked first (on its empty grid).
+        screen.click(w.left + w.width // 2, w.top + w.height - 20)
+        screen.xdotool("key", "ctrl+shift+k")
+        self.assertTrue(wait_until(lambda: not app.window(0, False).visible, 5), "Ctrl+Shift+K did not hide it")
         probe("post", w.hwnd, WM_HOTKEY, HOTKEY_ID, 0)
         self.assertTrue(wait_until(lambda: app.window(0, False).visible, 5), "the hotkey did not show it")
         probe("post", w.hwnd, WM_HOTKEY, HOTKEY_ID + 1, 0)  # not the program's id
@@ -132,6 +135,14 @@ class DesktopTest(LauncherTestCase):
         self.assertEqual(probe("window", "TovenkHotkeyWindow", 5000)[0], 0)
         self.assertEqual(unhex(box()[6]), b"*")
         probe("close", "TovenkHotkeyWindow")
+
+    def test_the_default_hotkey_is_win_and_the_key_left_of_1(self):
+        app, w = self.start()
+        screen.click(w.left + w.width // 2, w.top + w.height - 20)
+        screen.xdotool("key", "super+grave")
+        self.assertTrue(wait_until(lambda: not app.window(0, False).visible, 5), "Win+` did not hide it")
+        probe("post", w.hwnd, WM_HOTKEY, HOTKEY_ID, 0)
+        self.assertTrue(wait_until(lambda: app.window(0, False).visible, 5), "the hotkey did not show it")
 
     def test_switches_and_start_with_system(self):
         app, w = self.start()
