@@ -2,7 +2,8 @@
 // The icon file readers on any bytes: ICO directories, PNG chunk walks, the icon reducer and
 // 24-bit BMP files. Checks: every image read lies inside the file and is judged as IsWholePng
 // judges its bytes alone; the images packed anew read back the same; the reducer keeps the
-// first PNG or one sound image; a decoded BMP encodes and decodes to the same pixels.
+// first PNG or one sound image; an entry taken by its place lies inside the file; a decoded BMP
+// encodes and decodes to the same pixels.
 #include <string>
 
 #include "fuzz_check.h"
@@ -39,6 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(again && again->size() == images->size());
     for (size_t i = 0; i < images->size(); ++i) FUZZ_CHECK(SameImage((*again)[i], (*images)[i]));
     FUZZ_CHECK(images->empty() || IsSoundIco(packed));
+  }
+
+  // Every entry by its place in the directory, as the tray icon takes one.
+  for (size_t index = 0; index < 4; ++index) {
+    if (const auto image = IcoEntryImage(file, index)) {
+      FUZZ_CHECK(image->data.data() >= file.data() && image->data.data() + image->data.size() <= file.data() + file.size());
+      FUZZ_CHECK(IsWholeIconImage(image->data));
+    }
   }
 
   const ReducedIcon reduced = ReduceIconBytes(file);

@@ -13,6 +13,13 @@
 #include "reminders/reminder_window_win.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
+#include "desktop/behaviour_switches.h"
+#include "desktop/donation_panel_win.h"
+#include "desktop/hotkey_window_win.h"
+#include "desktop/start_with_system_win.h"
+#include "desktop/system_commands_win.h"
+#include "desktop/tray_program_win.h"
+#include "ui/menus_win.h"
 #include "view/launcher_view_win.h"
 #include "view/preference_commands_win.h"
 
@@ -23,6 +30,16 @@ std::uintptr_t Owner(const LauncherWindow& window) { return reinterpret_cast<std
 void WireMenuCommands() {
   using W = LauncherWindow;
   SetCommandHandler(Command::kExitProgram, [](W& w) { ExitProgram(w); });
+  SetCommandHandler(Command::kTrayShow, [](W& w) { ShowFromEdge(w); });
+  SetCommandHandler(Command::kTrayShowCentred, [](W& w) { ShowCentred(w); });
+  SetCommandHandler(Command::kTurnMonitorsOff, [](W&) { TurnMonitorsOff(); });
+  SetCommandHandler(Command::kRepairTray, [](W& w) { InstallTrayIcon(w); });
+  SetCommandHandler(Command::kDonate, [](W& w) { ShowDonationPanel(w); });
+  SetCommandHandler(Command::kStartWithSystem, [](W&) { RunToggleStartWithSystemCommand(); });
+  SetCommandHandler(Command::kSoundsOff, [](W&) { ToggleSwitch(MenuCheckMarks(), Command::kSoundsOff); });
+  SetCommandHandler(Command::kHideOnClose, [](W&) { ToggleSwitch(MenuCheckMarks(), Command::kHideOnClose); });
+  SetCommandHandler(Command::kAutoHide, [](W&) { ToggleSwitch(MenuCheckMarks(), Command::kAutoHide); });
+  SetCommandHandler(Command::kCustomHotkey, [](W& w) { OpenHotkeyWindow(w); });
   SetCommandHandler(Command::kRepairDrop, [](W& w) { InstallCanvasDrop(w); });
   SetCommandHandler(Command::kPreviewFolder, [](W& w) { RunPreviewFolderCommand(w); });
   SetCommandHandler(Command::kOpenItem, [](W& w) { RunOpenItemCommand(w, SelectedItemIndex()); });

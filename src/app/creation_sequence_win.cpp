@@ -8,9 +8,10 @@
 #include "app/main_window_win.h"
 #include "app/store_wiring_win.h"
 #include "commands/drop_target_win.h"
+#include "desktop/donation_panel_win.h"
 #include "desktop/hotkey_win.h"
 #include "desktop/start_with_system_win.h"
-#include "desktop/tray_icon_win.h"
+#include "desktop/tray_program_win.h"
 #include "platform/exception_boundary.h"
 #include "platform/file_io.h"
 #include "reminders/reminder_loop_win.h"
@@ -30,10 +31,10 @@ constexpr UINT kOneShotDelayMs = 100;
 void CALLBACK OneShot(HWND frame, UINT, UINT_PTR id, DWORD) {
   KillTimer(frame, id);
   ExceptionBoundary([&] {
-    if (id == kFirstStartTimer) ShowDonationPanel();
-    if (id == kRepaintTimer) {
-      if (LauncherWindow* window = LauncherWindowOf(frame)) PaintLauncher(*window, -1);
-    }
+    LauncherWindow* window = LauncherWindowOf(frame);
+    if (!window) return;
+    if (id == kFirstStartTimer) ShowDonationPanel(*window);
+    if (id == kRepaintTimer) PaintLauncher(*window, -1);
   });
 }
 
@@ -107,7 +108,7 @@ void RunCreationSequence(LauncherWindow& window) {
   // 13. Stored settings, the last category and its items, start with the system.
   LoadSettingsAtStart(window, dirs);
   // 14. Tray icon.
-  InstallTrayIcon();
+  InstallTrayIcon(window);
   // 15. Edge hiding state (the window's modal count starts at zero with it).
   ClearEdgeHidingState();
   // 16. Drop target on the canvas.

@@ -8,4 +8,3 @@ void ReopenLastCategoryAtStart() {
   SetLabelBackground(Running().background);
   ReopenLastCategory();
 }
-void ShowDonationPanel() {}

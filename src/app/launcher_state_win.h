@@ -4,5 +4,3 @@
 
 // Opens the category named by "上次打开" and loads its items.
 void ReopenLastCategoryAtStart();
-// The donation panel, shown once about 100 ms after the very first start.
-void ShowDonationPanel();

@@ -3,7 +3,8 @@
 
 #include "app/command_dispatch_win.h"
 #include "app/creation_sequence_win.h"
-#include "desktop/tray_icon_win.h"
+#include "desktop/hotkey_win.h"
+#include "desktop/tray_program_win.h"
 #include "platform/exception_boundary.h"
 #include "platform/message_pump_win.h"
 #include "ui/menus_win.h"
@@ -57,6 +58,9 @@ LRESULT MainWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       SaveGeometry(hwnd);
       PostQuitMessage(0);
       return 0;
+    case WM_HOTKEY:
+      HotkeyPressed(*window, wParam);
+      break;  // and on to the default handling
     case WM_COMMAND:
       if (lParam == 0) {
         RunMenuCommand(static_cast<Command>(LOWORD(wParam)), *window);
@@ -102,7 +106,8 @@ bool CreateMainWindow(HINSTANCE instance, LauncherWindow& window) {
   window.frame = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, "", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
                                  left, top, kFormWidth, kFormHeight, nullptr, nullptr, instance, &window);
   if (!window.frame) return false;
-  window.canvas = CreateWindowExA(0, kCanvasClass, "", WS_CHILD | WS_VISIBLE, 0, 0, kFormWidth, kFormHeight, window.frame,
+  // The canvas leaves out of its painting what lies over it (the donation panel).
+  window.canvas = CreateWindowExA(0, kCanvasClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, kFormWidth, kFormHeight, window.frame,
                                   nullptr, instance, &window);
   CreateMenus();
   WireMenuCommands();

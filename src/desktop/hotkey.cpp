@@ -18,3 +18,35 @@ uint32_t ToModifierFlags(int32_t modifierCode) {
   if (modifierCode & 8) flags |= 8;  // Win   -> MOD_WIN
   return flags;
 }
+
+HotkeyToggle DecideHotkeyToggle(bool visible, int left, int top, int width, int screenWidth) {
+  const bool whollyOnScreen = left >= 0 && top >= 0 && static_cast<long long>(left) + width <= screenWidth;
+  if (visible && whollyOnScreen) return HotkeyToggle::kHide;
+  return visible ? HotkeyToggle::kShow : HotkeyToggle::kShowFromHidden;
+}
+
+namespace {
+
+// Virtual-key codes (winuser.h) that the capture box treats specially.
+constexpr uint32_t kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12;
+constexpr uint32_t kVkLeftShift = 0xA0, kVkRightShift = 0xA1, kVkLeftControl = 0xA2, kVkRightControl = 0xA3,
+                   kVkLeftMenu = 0xA4, kVkRightMenu = 0xA5;
+constexpr uint32_t kVkNumpad0 = 0x60, kVkNumpad9 = 0x69, kVkSubtract = 0x6D, kVkDecimal = 0x6E, kVkDivide = 0x6F;
+
+uint32_t MainKeyboardCode(uint32_t key) {
+  if (key >= kVkNumpad0 && key <= kVkNumpad9) return '0' + (key - kVkNumpad0);
+  if (key == kVkSubtract) return 189;  // VK_OEM_MINUS
+  if (key == kVkDecimal) return 190;   // VK_OEM_PERIOD
+  if (key == kVkDivide) return 191;    // VK_OEM_2, the "/" key
+  return key;
+}
+
+}  // namespace
+
+GbkText CapturedKeyText(uint32_t virtualKey, bool ctrlDown, bool shiftDown, bool altDown) {
+  const bool isCtrl = virtualKey == kVkControl || virtualKey == kVkLeftControl || virtualKey == kVkRightControl;
+  const bool isShift = virtualKey == kVkShift || virtualKey == kVkLeftShift || virtualKey == kVkRightShift;
+  const bool isAlt = virtualKey == kVkMenu || virtualKey == kVkLeftMenu || virtualKey == kVkRightMenu;
+  const int state = (ctrlDown && !isCtrl ? 1 : 0) + (shiftDown && !isShift ? 2 : 0) + (altDown && !isAlt ? 4 : 0);
+  return gbk::FromInteger(state) + "+" + gbk::FromInteger(MainKeyboardCode(virtualKey));
+}

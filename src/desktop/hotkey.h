@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "store/gbk_text.h"
+
 struct HotkeyCombination {
   int32_t modifierCode = 8;
   int32_t keyCode = 192;
@@ -22,3 +24,15 @@ uint32_t ToModifierFlags(int32_t modifierCode);
 
 // Registration identifiers are given out from here upward, one per registration.
 inline constexpr int kFirstHotkeyId = 33001;
+
+// What a press of the hotkey does with the main window. A visible window lying wholly on the
+// screen (left >= 0, top >= 0, left + width <= screen width) is put away to its edge; any other
+// is brought forward, and a hidden one is marked as shown from hiding.
+enum class HotkeyToggle { kHide, kShow, kShowFromHidden };
+HotkeyToggle DecideHotkeyToggle(bool visible, int left, int top, int width, int screenWidth);
+
+// The capture box's text for a key going down: "<modifier state>+<key code>", where the state adds
+// Ctrl 1, Shift 2 and Alt 4 as they are held, leaving out the pressed key itself (Ctrl alone gives
+// "0+17"), and keypad keys read as the main keyboard's (keypad 7 gives 55, minus 189, point 190,
+// divide 191). The Win key is never part of the state.
+GbkText CapturedKeyText(uint32_t virtualKey, bool ctrlDown, bool shiftDown, bool altDown);

@@ -4,6 +4,7 @@
 #include "desktop/hotkey.h"
 #include "platform/message_box.h"
 #include "store/settings_file.h"
+#include "view/launcher_view_win.h"
 
 namespace {
 int g_hotkeyId = 0;
@@ -31,3 +32,27 @@ int InstallHotkey(HWND mainWindow) {
 }
 
 int HotkeyId() { return g_hotkeyId; }
+
+void HotkeyPressed(LauncherWindow& window, WPARAM id) {
+  if (g_hotkeyId != 0 && id == static_cast<WPARAM>(g_hotkeyId)) ToggleFromHotkey(window);
+}
+
+void ToggleFromHotkey(LauncherWindow& window) {
+  HWND frame = window.frame;
+  if (!frame) return;
+  RECT rect{};
+  GetWindowRect(frame, &rect);
+  switch (DecideHotkeyToggle(IsWindowVisible(frame) != FALSE, rect.left, rect.top, rect.right - rect.left,
+                             GetSystemMetrics(SM_CXSCREEN))) {
+    case HotkeyToggle::kHide:
+      HideToEdge(window);
+      break;
+    case HotkeyToggle::kShowFromHidden:
+      SetShownFromHidden();
+      ShowFromEdge(window);
+      break;
+    case HotkeyToggle::kShow:
+      ShowFromEdge(window);
+      break;
+  }
+}

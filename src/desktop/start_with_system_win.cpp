@@ -5,7 +5,26 @@
 
 #include <vector>
 
+#include "desktop/start_with_system.h"
 #include "platform/handle_win.h"
+#include "ui/menus_win.h"
+
+bool RegistryRunValue::write(const std::string& command) {
+  RegistryKey run;
+  if (run.Create(HKEY_LOCAL_MACHINE, kRunKey, KEY_SET_VALUE) != ERROR_SUCCESS) return false;
+  return RegSetValueExA(run.Get(), kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                        static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
+}
+
+bool RegistryRunValue::remove() {
+  RegistryKey run;
+  if (run.Open(HKEY_LOCAL_MACHINE, kRunKey, KEY_SET_VALUE) == ERROR_SUCCESS &&
+      RegDeleteValueA(run.Get(), kRunValueName) == ERROR_SUCCESS)
+    return true;
+  RegistryKey parent;
+  return parent.Open(HKEY_LOCAL_MACHINE, kRunKey, KEY_READ) == ERROR_SUCCESS &&
+         RegDeleteKeyA(parent.Get(), kRunValueName) == ERROR_SUCCESS;
+}
 
 std::string StartWithSystemCommand(const AppDirs& dirs) { return dirs.runDir + "\\" + dirs.exeName; }
 
@@ -23,4 +42,9 @@ bool IsStartWithSystemSet(const AppDirs& dirs) {
       value.assign(buffer.data());  // up to the terminating zero
   }
   return value == StartWithSystemCommand(dirs);
+}
+
+void RunToggleStartWithSystemCommand() {
+  RegistryRunValue run;
+  ToggleStartWithSystem(run, MenuCheckMarks(), StartWithSystemCommand(CurrentAppDirs()));
 }

@@ -60,6 +60,28 @@ class PngWalks {
   std::unordered_map<uint64_t, uint64_t> ends_;
 };
 
+uint64_t RecordAt(uint64_t index) { return kIcoHeaderSize + index * kIcoEntrySize; }
+
+// Directory entry `index` with its data, when both lie inside the file and the data is not empty.
+std::optional<IcoImage> EntryAt(std::string_view file, uint64_t index) {
+  const uint64_t record = RecordAt(index);
+  if (!Fits(record, kIcoEntrySize, file.size())) return std::nullopt;
+  IcoImage image;
+  IcoEntry& e = image.entry;
+  e.width = *U8(file, record);
+  e.height = *U8(file, record + 1);
+  e.colourCount = *U8(file, record + 2);
+  e.reserved = *U8(file, record + 3);
+  e.planes = *U16(file, record + 4);
+  e.bitCount = *U16(file, record + 6);
+  e.size = *U32(file, record + 8);
+  e.offset = *U32(file, record + 12);
+  if (e.size == 0 || !Fits(e.offset, e.size, file.size())) return std::nullopt;
+  image.data = file.substr(e.offset, e.size);
+  image.isPng = HasPngSignature(image.data);
+  return image;
+}
+
 }  // namespace
 
 bool HasPngSignature(std::string_view data) { return data.substr(0, 8) == kPngSignature; }
@@ -90,25 +112,55 @@ std::optional<std::vector<IcoImage>> ReadIcoImages(std::string_view file) {
   std::vector<IcoImage> images;
   PngWalks pngs(file);
   for (uint32_t i = 0; i < *count; ++i) {
-    uint64_t record = kIcoHeaderSize + uint64_t(i) * kIcoEntrySize;
-    if (!Fits(record, kIcoEntrySize, file.size())) break;  // the directory runs past the end
-    IcoImage image;
-    IcoEntry& e = image.entry;
-    e.width = *U8(file, record);
-    e.height = *U8(file, record + 1);
-    e.colourCount = *U8(file, record + 2);
-    e.reserved = *U8(file, record + 3);
-    e.planes = *U16(file, record + 4);
-    e.bitCount = *U16(file, record + 6);
-    e.size = *U32(file, record + 8);
-    e.offset = *U32(file, record + 12);
-    if (e.size == 0 || !Fits(e.offset, e.size, file.size())) continue;
-    image.data = file.substr(e.offset, e.size);
-    image.isPng = HasPngSignature(image.data);
-    if (image.isPng && !pngs.IsWhole(e.offset, e.size)) continue;
-    images.push_back(image);
+    if (!Fits(RecordAt(i), kIcoEntrySize, file.size())) break;  // the directory runs past the end
+    std::optional<IcoImage> image = EntryAt(file, i);
+    if (!image) continue;
+    if (image->isPng && !pngs.IsWhole(image->entry.offset, image->entry.size)) continue;
+    images.push_back(*image);
   }
   return images;
+}
+
+bool IsWholeIconImage(std::string_view data) {
+  if (HasPngSignature(data)) return IsWholePng(data);
+  const auto headerSize = U32(data, 0);
+  const auto width = U32(data, 4);
+  const auto height = U32(data, 8);  // colour rows and mask rows together
+  const auto planes = U16(data, 12);
+  const auto bitCount = U16(data, 14);
+  const auto compression = U32(data, 16);
+  const auto coloursUsed = U32(data, 32);
+  if (!headerSize || *headerSize < 40 || !coloursUsed || !planes || *planes != 1) return false;
+  // Signed in the file: a negative (top-down) or zero size is no icon image.
+  const int32_t w = static_cast<int32_t>(*width), h = static_cast<int32_t>(*height);
+  if (w <= 0 || w > 256 || h <= 0 || h > 512) return false;
+  const uint32_t bits = *bitCount;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+  uint64_t tableBytes = 0;
+  if (bits <= 8) {
+    if (*coloursUsed > (1u << bits)) return false;
+    tableBytes = 4ull * (*coloursUsed != 0 ? *coloursUsed : (1u << bits));
+  }
+  if (*compression == 3 && (bits == 16 || bits == 32)) {
+    if (*headerSize == 40) tableBytes += 12;  // the three colour masks follow the header
+  } else if (*compression != 0) {
+    return false;
+  }
+  const uint64_t rows = static_cast<uint64_t>(h) / 2;
+  const uint64_t colourStride = (static_cast<uint64_t>(w) * bits + 31) / 32 * 4;
+  const uint64_t maskStride = (static_cast<uint64_t>(w) + 31) / 32 * 4;
+  const uint64_t needed = *headerSize + tableBytes + (colourStride + maskStride) * rows;
+  return rows > 0 && needed <= data.size();
+}
+
+std::optional<IcoImage> IcoEntryImage(std::string_view file, size_t index) {
+  const auto reserved = U16(file, 0);
+  const auto type = U16(file, 2);
+  const auto count = U16(file, 4);
+  if (!reserved || !type || !count || *reserved != 0 || *type != 1 || index >= *count) return std::nullopt;
+  std::optional<IcoImage> image = EntryAt(file, index);
+  if (!image || !IsWholeIconImage(image->data)) return std::nullopt;
+  return image;
 }
 
 bool IsSoundIco(std::string_view file) {

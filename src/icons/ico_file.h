@@ -44,6 +44,16 @@ bool IsWholePng(std::string_view data);
 // Nothing when the bytes do not begin with an icon header (reserved 0, type 1).
 std::optional<std::vector<IcoImage>> ReadIcoImages(std::string_view file);
 
+// True when `data` is icon image data the system's icon maker can take without reading past its
+// end: a whole PNG, or a bottom-up DIB (BITMAPINFOHEADER or later, 1 to 32 bits per pixel, up to
+// 256 x 256) whose header, colour table, pixel rows and AND mask all lie inside it.
+bool IsWholeIconImage(std::string_view data);
+
+// The image of directory entry `index` (0-based, in directory order, counting every entry) when
+// its record and its data lie inside the file and the data passes IsWholeIconImage; nothing
+// otherwise. A bad entry is not skipped over: the caller asked for that one.
+std::optional<IcoImage> IcoEntryImage(std::string_view file, size_t index);
+
 // True when the header, every directory record and every image lies inside the file and is usable:
 // such a file can be passed on as it is.
 bool IsSoundIco(std::string_view file);

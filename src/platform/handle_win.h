@@ -67,6 +67,14 @@ class IconHandle {
   }
   IconHandle(const IconHandle&) = delete;
   IconHandle& operator=(const IconHandle&) = delete;
+  IconHandle(IconHandle&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
+  IconHandle& operator=(IconHandle&& other) noexcept {
+    if (this != &other) {
+      if (icon_) DestroyIcon(icon_);
+      icon_ = std::exchange(other.icon_, nullptr);
+    }
+    return *this;
+  }
 
   HICON Get() const { return icon_; }
   explicit operator bool() const { return icon_ != nullptr; }
@@ -197,6 +205,11 @@ class RegistryKey {
   LSTATUS Open(HKEY parent, const char* subKey, REGSAM access) {
     Close();
     return RegOpenKeyExA(parent, subKey, 0, access, &key_);
+  }
+  // RegCreateKeyExA: opens the key, making it when it is missing; ERROR_SUCCESS when it is open.
+  LSTATUS Create(HKEY parent, const char* subKey, REGSAM access) {
+    Close();
+    return RegCreateKeyExA(parent, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key_, nullptr);
   }
   HKEY Get() const { return key_; }
   explicit operator bool() const { return key_ != nullptr; }

@@ -4,7 +4,7 @@ import os
 import time
 import unittest
 
-from tovenk_e2e import IDOK, LauncherTestCase, gbk
+from tovenk_e2e import IDOK, LauncherTestCase, gbk, probe, wait_until
 
 SETTINGS = "类别数据"
 WINDOW = "窗口数据"
@@ -12,7 +12,7 @@ WINDOW = "窗口数据"
 
 class StartupTest(LauncherTestCase):
     def test_first_start_makes_the_data_folder_and_a_one_byte_lock(self):
-        app = self.new_launcher().start()
+        app = self.new_launcher().start(first_start=True)
         window = app.window()
         self.assertIsNotNone(window, "the main window did not come up")
         lock = os.path.join(app.data_dir, "tvk.s")
@@ -20,7 +20,12 @@ class StartupTest(LauncherTestCase):
         with open(lock, "rb") as f:
             self.assertEqual(f.read(), b"\x00")
         self.assertEqual(window.caption, "TovenkV3.16")
-        self.assertEqual((window.width, window.height), (265, 337))
+        # A very first start shows the donation panel; closing it gives the default size back.
+        self.assertTrue(wait_until(lambda: (app.window(0).width, app.window(0).height) == (314, 424), 5))
+        code, panel = probe("child", "TovenkMainWindow", "TovenkDonationPanel")
+        self.assertEqual(code, 0)
+        probe("press", panel[0], 201)
+        self.assertTrue(wait_until(lambda: (app.window(0).width, app.window(0).height) == (265, 337), 5))
 
     def test_stored_title_becomes_the_caption(self):
         app = self.new_launcher()

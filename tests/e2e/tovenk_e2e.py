@@ -160,9 +160,21 @@ class Launcher:
     def settings(self):
         return read_ini(self.settings_path) if os.path.exists(self.settings_path) else {}
 
-    def start(self):
+    def start(self, first_start=False):
+        """Starts the program; unless `first_start`, as one that has run from this folder before
+        (its lock file is there), so that the donation panel of a very first start stays away."""
+        if not first_start:
+            self.mark_started_before()
         self.process = self.spawn()
         return self
+
+    def mark_started_before(self):
+        lock = os.path.join(self.data_dir, "tvk.s")
+        if os.path.isfile(self.data_dir) or os.path.exists(lock):
+            return
+        os.makedirs(self.data_dir, exist_ok=True)
+        with open(lock, "wb") as f:
+            f.write(b"\x00")
 
     def spawn(self):
         return subprocess.Popen([WINE, self.exe], cwd=self.run_dir, stdin=subprocess.DEVNULL,

@@ -13,7 +13,7 @@
 //   winprobe moves CLASS N MS DX        -> N moves of DX pixels sideways, MS apart
 //   winprobe topmost CLASS              -> "1" when the window is topmost, else "0"
 //   winprobe menu [WAIT_MS]             -> "hwnd left top right bottom" of a shown popup menu
-//   winprobe child CLASS CHILDCLASS     -> like "window", for the first child of that class
+//   winprobe child CLASS CHILDCLASS     -> like "window", for the first child of that class (its WM_GETTEXT)
 //   winprobe temp                       -> the temporary folder (GetTempPathA) as hex
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
@@ -29,6 +29,10 @@
 //                                          (the shell's tray shows balloons as tooltips)
 //   winprobe listbox CLASS              -> "hwnd selected item-height left top" and one hex line
 //                                          per entry, of the first list box in that window
+//   winprobe prop CLASS NAME            -> the window property NAME of that window, as hex
+//   winprobe trayicons                  -> how many icons the shell's notification area shows
+//   winprobe broadcast NAME             -> posts the registered message NAME to every top-level window
+//   winprobe keys VK[,VK...]            -> presses the keys in order (SendInput), releases them in reverse
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -282,8 +286,13 @@ int main(int argc, char** argv) {
     if (!child) return 1;
     RECT r{};
     GetWindowRect(child, &r);
+    // Asked of the control itself: an edit box keeps its text where GetWindowText cannot see it
+    // from another process.
     char text[1024] = {};
-    GetWindowTextA(child, text, sizeof text);
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                             &copied))
+      GetWindowTextA(child, text, sizeof text);
     printf("%p %d %ld %ld %ld %ld %s\n", static_cast<void*>(child), IsWindowVisible(child) ? 1 : 0, r.left, r.top,
            r.right, r.bottom, Hex(text).c_str());
     return 0;
@@ -389,6 +398,47 @@ int main(int argc, char** argv) {
     } while (!chosen && IsWindow(browser) && GetTickCount() - start < wait);
     if (!chosen) return 1;
     return PostMessageA(GetDlgItem(browser, IDOK), BM_CLICK, 0, 0) ? 0 : 1;
+  }
+  if (verb == "prop" && argc >= 4) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    if (!window) return 1;
+    printf("%llx\n", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(GetPropA(window, argv[3]))));
+    return 0;
+  }
+  if (verb == "trayicons") {
+    // One window per icon in Wine's tray (winex11's stand-alone tray in Wine 8, explorer's later).
+    int count = 0;
+    auto iconsIn = [&count](HWND parent) {
+      for (const char* iconClass : {"__winex11_tray_icon", "__wine_tray_icon"}) {
+        HWND icon = nullptr;
+        while ((icon = FindWindowExA(parent, icon, iconClass, nullptr))) ++count;
+      }
+    };
+    iconsIn(nullptr);
+    for (const char* trayClass : {"__winex11_standalone_tray", "Shell_TrayWnd"}) {
+      HWND tray = nullptr;
+      while ((tray = FindWindowExA(nullptr, tray, trayClass, nullptr))) iconsIn(tray);
+    }
+    printf("%d\n", count);
+    return 0;
+  }
+  if (verb == "broadcast" && argc >= 3) {
+    const UINT message = RegisterWindowMessageA(argv[2]);
+    return message && PostMessageA(HWND_BROADCAST, message, 0, 0) ? 0 : 1;
+  }
+  if (verb == "keys" && argc >= 3) {
+    INPUT inputs[16] = {};
+    WORD keys[8] = {};
+    int count = 0;
+    for (char* key = strtok(argv[2], ","); key && count < 8; key = strtok(nullptr, ",")) keys[count++] = static_cast<WORD>(strtoul(key, nullptr, 0));
+    for (int i = 0; i < count; ++i) {
+      inputs[i].type = INPUT_KEYBOARD;
+      inputs[i].ki.wVk = keys[i];
+      inputs[2 * count - 1 - i].type = INPUT_KEYBOARD;
+      inputs[2 * count - 1 - i].ki.wVk = keys[i];
+      inputs[2 * count - 1 - i].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    return SendInput(2 * count, inputs, sizeof(INPUT)) == static_cast<UINT>(2 * count) ? 0 : 1;
   }
   return 2;
 }

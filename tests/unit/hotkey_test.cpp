@@ -23,3 +23,43 @@ TEST(Hotkey, ModifierCodesTranslateBitByBit) {
   EXPECT_EQ(ToModifierFlags(15), 15u);
   EXPECT_EQ(ToModifierFlags(0), 0u);
 }
+
+TEST(HotkeyToggle, HidesOnlyAVisibleWindowWhollyOnTheScreen) {
+  constexpr int kScreen = 1280;
+  struct Case { const char* what; bool visible; int left, top, width; HotkeyToggle expected; };
+  const Case cases[] = {
+      {"visible, on the screen", true, 100, 100, 300, HotkeyToggle::kHide},
+      {"visible, touching the right edge", true, 980, 0, 300, HotkeyToggle::kHide},
+      {"visible, one pixel past the right edge", true, 981, 0, 300, HotkeyToggle::kShow},
+      {"visible, docked into the left edge", true, -298, 100, 300, HotkeyToggle::kShow},
+      {"visible, docked into the top edge", true, 100, -2, 300, HotkeyToggle::kShow},
+      {"hidden, on the screen", false, 100, 100, 300, HotkeyToggle::kShowFromHidden},
+      {"hidden, docked", false, -298, 100, 300, HotkeyToggle::kShowFromHidden},
+      {"sums past the int range do not wrap", true, 2147483000, 0, 2000, HotkeyToggle::kShow},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DecideHotkeyToggle(c.visible, c.left, c.top, c.width, kScreen), c.expected) << c.what;
+}
+
+TEST(HotkeyCapture, KeysReadAsModifierStatePlusMainKeyboardCode) {
+  struct Case { const char* what; uint32_t key; bool ctrl, shift, alt; const char* text; };
+  const Case cases[] = {
+      {"Ctrl+Alt+K", 'K', true, false, true, "5+75"},
+      {"Ctrl+Shift+K", 'K', true, true, false, "3+75"},
+      {"keypad 7", 0x67, false, false, false, "0+55"},
+      {"keypad 0", 0x60, false, false, false, "0+48"},
+      {"keypad 9 with Shift", 0x69, false, true, false, "2+57"},
+      {"keypad minus", 0x6D, false, false, false, "0+189"},
+      {"keypad point", 0x6E, false, false, false, "0+190"},
+      {"keypad divide", 0x6F, false, false, false, "0+191"},
+      {"keypad multiply stays", 0x6A, false, false, false, "0+106"},
+      {"Ctrl alone does not count itself", 0x11, true, false, false, "0+17"},
+      {"left Ctrl alone", 0xA2, true, false, false, "0+162"},
+      {"Shift pressed while Ctrl is held", 0x10, true, true, false, "1+16"},
+      {"Alt alone", 0x12, false, false, true, "0+18"},
+      {"the key left of 1", 192, false, false, false, "0+192"},
+      {"the Win key is a plain key", 0x5B, false, false, false, "0+91"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CapturedKeyText(c.key, c.ctrl, c.shift, c.alt), c.text) << c.what;
+}
+

@@ -98,6 +98,62 @@ TEST(IcoFile, EntriesOutsideTheFileAreLeftOut) {
   }
 }
 
+// Icon DIB data as an icon file holds it: header, colour table, colour rows, then the AND mask.
+std::string IconDib(int32_t width, int32_t height, uint16_t bits, uint32_t coloursUsed = 0, uint32_t compression = 0) {
+  std::string dib;
+  PutU32(dib, 40), PutU32(dib, uint32_t(width)), PutU32(dib, uint32_t(height) * 2);
+  PutU16(dib, 1), PutU16(dib, bits), PutU32(dib, compression);
+  PutU32(dib, 0), PutU32(dib, 0), PutU32(dib, 0), PutU32(dib, coloursUsed), PutU32(dib, 0);
+  const size_t table = bits <= 8 ? 4 * (coloursUsed ? coloursUsed : 1u << bits) : 0;
+  const size_t rows = (size_t(width) * bits + 31) / 32 * 4 * size_t(height);
+  const size_t mask = (size_t(width) + 31) / 32 * 4 * size_t(height);
+  dib.resize(dib.size() + table + rows + mask, '\x5A');
+  return dib;
+}
+
+TEST(IcoFile, OneEntryIsTakenOnlyWhenItsDataFitsWhatItsHeaderSays) {
+  const std::string tray = IconDib(16, 16, 32);
+  EXPECT_EQ(tray.size(), 1150u - 6 - 16);  // the program's tray icon: one 16 x 16 image of 32 bits
+  const std::string good = Ico({{16, 16, 32, tray}, {32, 32, 8, IconDib(32, 32, 8, 16)}});
+  struct Case { const char* what; std::string bytes; size_t index; bool taken; };
+  auto patched = [&](size_t at, uint32_t value) { std::string b = good; Patch32(b, at, value); return b; };
+  const size_t firstData = 6 + 2 * 16;
+  const std::vector<Case> cases = {
+      {"first", good, 0, true},
+      {"second", good, 1, true},
+      {"past the count", good, 2, false},
+      {"no header", good.substr(0, 5), 0, false},
+      {"directory cut short", good.substr(0, 6 + 16 + 8), 0, false},
+      {"offset past the end", patched(6 + 12, 0xFFFFFFF0), 0, false},
+      {"size past the end", patched(6 + 16 + 8, 100000), 1, false},
+      {"offset plus size wraps", patched(6 + 8, 0xFFFFFFFF), 0, false},
+      {"size 0", patched(6 + 8, 0), 0, false},
+      {"a bad first entry leaves the second where it is", patched(6 + 12, 0xFFFFFFF0), 1, true},
+      {"image larger than its data", patched(firstData + 4, 256), 0, false},
+      {"top-down", patched(firstData + 8, uint32_t(-32)), 0, false},
+      {"no rows", patched(firstData + 8, 0), 0, false},
+      {"header size past the data", patched(firstData, 0x7FFFFFFF), 0, false},
+      {"odd bit count", [&] { std::string b = good; Patch16(b, firstData + 14, 7); return b; }(), 0, false},
+      {"compressed", patched(firstData + 16, 1), 0, false},
+      {"8 bits with a colour table of 16", Ico({{32, 32, 8, IconDib(32, 32, 8, 16)}}), 0, true},
+      {"colour table beyond the bits", [&] {
+         std::string dib = IconDib(8, 8, 4);
+         Patch32(dib, 32, 17);
+         return Ico({{8, 8, 4, dib + std::string(64, 'x')}});
+       }(), 0, false},
+      {"mask cut off", Ico({{16, 16, 32, tray.substr(0, tray.size() - 1)}}), 0, false},
+      {"whole png", Ico({{48, 48, 32, Png(48, 48)}}), 0, true},
+      {"png cut short", Ico({{48, 48, 32, Png(48, 48).substr(0, 40)}}), 0, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<IcoImage> image = IcoEntryImage(c.bytes, c.index);
+    EXPECT_EQ(image.has_value(), c.taken) << c.what;
+    if (image) EXPECT_TRUE(image->data.data() >= c.bytes.data() &&
+                           image->data.data() + image->data.size() <= c.bytes.data() + c.bytes.size()) << c.what;
+  }
+  EXPECT_EQ(IcoEntryImage(good, 0)->data, tray);
+}
+
 TEST(ReduceIconFile, KeepsTheLastOfTheLargestBitmapsAsAOneImageIcon) {
   TempFolder dir;
   const std::string largest1 = Dib(3000, 'x'), largest2 = Dib(3000, 'y');

@@ -1,0 +1,129 @@
+#include "desktop/donation_panel_win.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "icons/pixels24.h"
+#include "platform/dib_win.h"
+#include "platform/exception_boundary.h"
+#include "resources/media.h"
+#include "store/running_settings.h"
+
+namespace {
+
+constexpr int kPanelLeft = 16, kPanelTop = 32, kPanelWidth = 282, kPanelHeight = 376;
+constexpr int kPictureSize = 128;
+constexpr char kCloseText[] = "\xB9\xD8\xB1\xD5";  // 关闭
+// 感谢您使用 Tovenk！ / 愿它让您的桌面井井有条。
+constexpr char kThanks[] =
+    "\xB8\xD0\xD0\xBB\xC4\xFA\xCA\xB9\xD3\xC3 Tovenk\xA3\xA1\r\n\r\n"
+    "\xD4\xB8\xCB\xFC\xC8\xC3\xC4\xFA\xB5\xC4\xD7\xC0\xC3\xE6\xBE\xAE\xBE\xAE\xD3\xD0\xCC\xF5\xA1\xA3";
+
+struct PanelState {
+  HWND panel = nullptr;
+  bool shown = false;
+  int rememberedWidth = 0;
+  int rememberedHeight = 0;
+  GdiObject<HBITMAP> picture;
+};
+
+PanelState& Panel() {
+  static PanelState state;
+  return state;
+}
+
+// The bundled picture as a bitmap of the screen's kind; nothing when its bytes cannot be read.
+HBITMAP MakePicture() {
+  const media::FileBytes file = media::DonationPicture();
+  const std::optional<Pixels24> pixels =
+      DecodeBmp24(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  if (!pixels) return nullptr;
+  const size_t stride = (size_t(pixels->width) * 3 + 3) / 4 * 4;
+  std::vector<uint8_t> rows(stride * size_t(pixels->height), 0);
+  for (int y = 0; y < pixels->height; ++y)
+    std::copy_n(pixels->At(0, y), size_t(pixels->width) * 3, rows.data() + stride * size_t(y));
+  const BITMAPINFO info = TopDownBitmapInfo(pixels->width, pixels->height, 24);
+  WindowDc screen(nullptr);
+  return CreateDIBitmap(screen.Get(), &info.bmiHeader, CBM_INIT, rows.data(), &info, DIB_RGB_COLORS);
+}
+
+void Hide(HWND panel) {
+  PanelState& state = Panel();
+  ShowWindow(panel, SW_HIDE);
+  if (!state.shown) return;
+  state.shown = false;
+  SetWindowPos(GetParent(panel), nullptr, 0, 0, state.rememberedWidth, state.rememberedHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kDonationCloseButtonId && HIWORD(wParam) == BN_CLICKED) {
+    Hide(panel);
+    return 0;
+  }
+  return DefWindowProcA(panel, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ExceptionBoundary(LRESULT{0}, [&] { return PanelMessage(panel, message, wParam, lParam); });
+}
+
+HWND Child(HWND parent, const char* className, const char* text, DWORD style, int left, int top, int width, int height,
+           int id = 0) {
+  HWND child = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+  if (child) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  return child;
+}
+
+// The panel and its parts, made once. It lies above the canvas, which leaves it out of its
+// painting (the canvas clips its siblings).
+HWND MakePanel(HWND frame) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA panelClass{};
+  panelClass.cbSize = sizeof panelClass;
+  panelClass.lpfnWndProc = PanelProc;
+  panelClass.hInstance = instance;
+  panelClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  panelClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  panelClass.lpszClassName = kDonationPanelClass;
+  RegisterClassExA(&panelClass);  // fails harmlessly when the class is there already
+  HWND panel = CreateWindowExA(0, kDonationPanelClass, "", WS_CHILD | WS_CLIPSIBLINGS, kPanelLeft, kPanelTop,
+                               kPanelWidth, kPanelHeight, frame, nullptr, instance, nullptr);
+  if (!panel) return nullptr;
+  const GbkText title = kDefaultTitle;  // the program's name and version
+  Child(panel, "BUTTON", title.c_str(), BS_GROUPBOX, 4, 4, kPanelWidth - 8, kPanelHeight - 8);
+  PanelState& state = Panel();
+  state.picture = GdiObject<HBITMAP>(MakePicture());
+  HWND picture = Child(panel, "STATIC", "", SS_BITMAP | SS_CENTERIMAGE, (kPanelWidth - kPictureSize) / 2, 32,
+                       kPictureSize, kPictureSize);
+  if (picture && state.picture)
+    SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(state.picture.Get()));
+  Child(panel, "STATIC", (title + "\r\n\r\n" + kThanks).c_str(), SS_CENTER | SS_NOPREFIX, 16, 176, kPanelWidth - 32,
+        120);
+  Child(panel, "BUTTON", kCloseText, BS_PUSHBUTTON | WS_TABSTOP, (kPanelWidth - 88) / 2, kPanelHeight - 56, 88, 28,
+        kDonationCloseButtonId);
+  return panel;
+}
+
+}  // namespace
+
+void ShowDonationPanel(LauncherWindow& window) {
+  HWND frame = window.frame;
+  if (!frame || !IsWindow(frame)) return;
+  PanelState& state = Panel();
+  if (!state.panel || !IsWindow(state.panel)) state.panel = MakePanel(frame);
+  if (!state.panel) return;
+  // Shown again while it is up: the size to give back is still the one from before the first.
+  if (!state.shown) {
+    RECT rect{};
+    GetWindowRect(frame, &rect);
+    state.rememberedWidth = rect.right - rect.left;
+    state.rememberedHeight = rect.bottom - rect.top;
+    state.shown = true;
+  }
+  SetWindowPos(frame, nullptr, 0, 0, kDonationWindowWidth, kDonationWindowHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(state.panel, HWND_TOP, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, SWP_SHOWWINDOW);
+}
