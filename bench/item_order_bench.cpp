@@ -1,8 +1,8 @@
 // bench/item_order_bench.cpp
 // Speed of the item order edits on a 2,000-item category whose icons are cached: one move of the
 // item menu (read the file, move the section, rewrite it through the temporary file, then
-// ReloadItems), warm, beside a plain ReloadItems of the same file. The reload's pictures are the
-// program's own (GDI+); painting the window is left out.
+// ReloadItems), warm, beside a plain ReloadItems of the same file. A reload makes no pictures (the
+// paint makes those of the cells in view), and painting the window is left out.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -39,12 +39,6 @@ void ConnectStore() {
   StoreSeams seams;
   seams.gridValues = [] { return GridValues{64, 16, 2}; };
   seams.soundsOff = [] { return true; };
-  seams.loadItemPicture = [](const std::string& file, int32_t size) {
-    return reinterpret_cast<ItemPictureHandle>(LoadItemPicture(file, size));
-  };
-  seams.releaseItemPicture = [](ItemPictureHandle picture) {
-    if (picture) DeleteObject(reinterpret_cast<HBITMAP>(picture));
-  };
   SetStoreSeams(std::move(seams));
 }
 
