@@ -9,6 +9,7 @@
 #include "platform/message_pump_win.h"
 #include "ui/menus_win.h"
 #include "view/launcher_view_win.h"
+#include "platform/window_class_win.h"
 
 namespace {
 
@@ -80,21 +81,15 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 bool RegisterClasses(HINSTANCE instance) {
-  WNDCLASSEXA main{};
-  main.cbSize = sizeof main;
-  main.lpfnWndProc = MainWindowProc;
-  main.hInstance = instance;
-  main.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
-  main.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  main.lpszClassName = kMainWindowClass;
-  WNDCLASSEXA canvas{};
-  canvas.cbSize = sizeof canvas;
-  canvas.style = CS_DBLCLKS;
-  canvas.lpfnWndProc = CanvasProc;
-  canvas.hInstance = instance;
-  canvas.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  canvas.lpszClassName = kCanvasClass;
-  return RegisterClassExA(&main) && RegisterClassExA(&canvas);
+  // Both paint all of themselves: no background brush.
+  ProgramWindowClass main{kMainWindowClass, MainWindowProc};
+  main.faceBackground = false;
+  main.icon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+  main.instance = instance;
+  ProgramWindowClass canvas{kCanvasClass, CanvasProc, CS_DBLCLKS};
+  canvas.faceBackground = false;
+  canvas.instance = instance;
+  return RegisterProgramWindowClass(main) && RegisterProgramWindowClass(canvas);
 }
 
 }  // namespace

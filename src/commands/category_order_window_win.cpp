@@ -10,6 +10,7 @@
 #include "store/category_catalogue.h"
 #include "store/category_order.h"
 #include "store/settings_file.h"
+#include "platform/window_class_win.h"
 
 namespace {
 
@@ -119,16 +120,7 @@ LRESULT CALLBACK OrderWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 bool RegisterOrderWindowClass() {
-  static const bool registered = [] {
-    WNDCLASSEXA cls{};
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = OrderWindowProc;
-    cls.hInstance = GetModuleHandleA(nullptr);
-    cls.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    cls.lpszClassName = kCategoryOrderClass;
-    return RegisterClassExA(&cls) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
+  static const bool registered = RegisterProgramWindowClass({kCategoryOrderClass, OrderWindowProc});
   return registered;
 }
 

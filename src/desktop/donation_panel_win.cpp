@@ -9,6 +9,7 @@
 #include "platform/exception_boundary.h"
 #include "resources/media.h"
 #include "store/running_settings.h"
+#include "platform/window_class_win.h"
 
 namespace {
 
@@ -81,14 +82,9 @@ HWND Child(HWND parent, const char* className, const char* text, DWORD style, in
 // painting (the canvas clips its siblings).
 HWND MakePanel(HWND frame) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA panelClass{};
-  panelClass.cbSize = sizeof panelClass;
-  panelClass.lpfnWndProc = PanelProc;
-  panelClass.hInstance = instance;
-  panelClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  panelClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  panelClass.lpszClassName = kDonationPanelClass;
-  RegisterClassExA(&panelClass);  // fails harmlessly when the class is there already
+  ProgramWindowClass panelClass{kDonationPanelClass, PanelProc};
+  panelClass.instance = instance;
+  RegisterProgramWindowClass(panelClass);
   HWND panel = CreateWindowExA(0, kDonationPanelClass, "", WS_CHILD | WS_CLIPSIBLINGS, kPanelLeft, kPanelTop,
                                kPanelWidth, kPanelHeight, frame, nullptr, instance, nullptr);
   if (!panel) return nullptr;

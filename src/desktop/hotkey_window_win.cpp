@@ -6,6 +6,7 @@
 #include "platform/exception_boundary.h"
 #include "platform/message_box.h"
 #include "store/settings_file.h"
+#include "platform/window_class_win.h"
 
 namespace {
 
@@ -121,17 +122,9 @@ LRESULT CALLBACK HotkeyWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 bool RegisterHotkeyWindowClass(HINSTANCE instance) {
-  static bool registered = false;
-  if (registered) return true;
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = HotkeyWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kHotkeyWindowClass;
-  registered = RegisterClassExA(&windowClass) != 0;
-  return registered;
+  ProgramWindowClass windowClass{kHotkeyWindowClass, HotkeyWindowProc};
+  windowClass.instance = instance;
+  return RegisterProgramWindowClass(windowClass);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "reminders/tune_player_win.h"
 #include "store/running_settings.h"
 #include "store/settings_file.h"
+#include "platform/window_class_win.h"
 
 namespace {
 
@@ -341,20 +342,12 @@ LRESULT CALLBACK ReminderWindowProc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 bool RegisterWindowClass(HINSTANCE instance) {
-  static bool registered = false;
-  if (registered) return true;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = ReminderWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kReminderWindowClass;
-  registered = RegisterClassExA(&windowClass) != 0;
-  return registered;
+  ProgramWindowClass windowClass{kReminderWindowClass, ReminderWindowProc};
+  windowClass.icon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+  windowClass.instance = instance;
+  return RegisterProgramWindowClass(windowClass);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "platform/exception_boundary.h"
+#include "platform/window_class_win.h"
 
 namespace {
 
@@ -52,12 +53,9 @@ LRESULT CALLBACK PickerProc(HWND picker, UINT message, WPARAM wParam, LPARAM lPa
 HWND ColourPickerOf(LauncherWindow& window, std::uint32_t initial, ColourChosen chosen) {
   if (g_picker && IsWindow(g_picker) && GetParent(g_picker) == window.frame) return g_picker;
   static const bool registered = [] {
-    WNDCLASSEXA cls{};
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = PickerProc;
-    cls.hInstance = GetModuleHandleA(nullptr);
-    cls.lpszClassName = kColourPickerClass;
-    return RegisterClassExA(&cls) != 0;
+    ProgramWindowClass picker{kColourPickerClass, PickerProc};
+    picker.faceBackground = false;  // never shown
+    return RegisterProgramWindowClass(picker);
   }();
   if (!registered || !window.frame) return nullptr;
   // Never shown: it lies behind the canvas and only its click is used.
