@@ -10,6 +10,7 @@
 #include "commands/input_box.h"
 #include "platform/exception_boundary.h"
 #include "platform/message_box.h"
+#include "platform/window_text_win.h"
 
 namespace {
 
@@ -80,14 +81,6 @@ struct BoxState {
   GbkText answer;
 };
 
-std::string ControlText(HWND control) {
-  const int length = GetWindowTextLengthA(control);
-  std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int read = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(read > 0 ? read : 0));
-  return text;
-}
-
 INT_PTR HandleBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
@@ -106,7 +99,7 @@ INT_PTR HandleBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (LOWORD(wParam) == kInputBoxOkId) {
         auto* state = reinterpret_cast<BoxState*>(GetWindowLongPtrA(box, DWLP_USER));
-        state->answer = ControlText(GetDlgItem(box, kInputBoxEditId));
+        state->answer = WindowText(GetDlgItem(box, kInputBoxEditId));
         EndDialog(box, IDOK);
         return TRUE;
       }

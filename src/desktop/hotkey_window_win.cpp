@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
+#include "platform/window_text_win.h"
 
 namespace {
 
@@ -42,14 +43,6 @@ const Control kControls[] = {
     {"STATIC", "\xB3\xA3\xD3\xC3\xBC\xFC\xD6\xB5\xA3\xBA Ctrl=1 Shift=2 Alt=4 Win\xBC\xFC=8", 24, 104, 248, 24, 0,
      SS_LEFT | SS_NOPREFIX},
 };
-
-std::string ControlText(HWND control) {
-  const int length = GetWindowTextLengthA(control);
-  std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int read = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(read > 0 ? read : 0));
-  return text;
-}
 
 bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -103,7 +96,7 @@ LRESULT HotkeyWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       if (LOWORD(wParam) == kHotkeySetButtonId && HIWORD(wParam) == BN_CLICKED) {
         // Stored as the box shows it; the next start reads it.
         settings::Write(settings::kCategorySection, settings::kHotkey,
-                        ControlText(GetDlgItem(window, kHotkeyCaptureBoxId)));
+                        WindowText(GetDlgItem(window, kHotkeyCaptureBoxId)));
         ShowMessage(kSaved);
         return 0;
       }

@@ -21,6 +21,7 @@
 #include "store/running_settings.h"
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
+#include "platform/window_text_win.h"
 
 namespace {
 
@@ -86,12 +87,7 @@ std::vector<ControlSpec> FormControls() {
 HWND Control(int id) { return GetDlgItem(g_window, id); }
 
 GbkText ControlText(int id) {
-  HWND control = Control(id);
-  const int length = GetWindowTextLengthA(control);
-  std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int read = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(read > 0 ? read : 0));
-  return text;
+  return WindowText(Control(id));
 }
 
 void SetControlText(int id, const GbkText& text) { SetWindowTextA(Control(id), text.c_str()); }

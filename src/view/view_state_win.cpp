@@ -9,19 +9,14 @@
 #include "view/colour_theme.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
+#include "platform/window_text_win.h"
 
 namespace {
 
 view::Colour g_titleBar = view::TitleBarColourFor(kDefaultBackground);
 
 GbkText CaptionOf(HWND window) {
-  if (!window) return {};
-  const int length = GetWindowTextLengthA(window);
-  if (length <= 0) return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(window, text.data(), length + 1);
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return text;
+  return WindowText(window);
 }
 
 view::Box BoxOf(const LabelRect& r) { return {r.left, r.top, r.width, r.height}; }
