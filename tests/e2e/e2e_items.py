@@ -14,7 +14,7 @@ import time
 
 
 import e2e_screen as screen
-from tovenk_e2e import PROBE, WINE, probe, read_ini, unhex, wait_until, write_bmp, write_ini
+from tovenk_e2e import MAIN_CLASS, PROBE, WINE, probe, read_ini, unhex, wait_until, write_bmp, write_ini
 
 TOOLS = os.path.dirname(PROBE)
 RECORDER = os.path.join(TOOLS, "arg_recorder.exe")
@@ -160,8 +160,29 @@ def open_item_menu(test, window, grid, j):
     test.assertEqual(code, 0, "the item menu did not come up")
 
 
+def focus_launcher():
+    """Gives the X input focus to the launcher's main window. Without a window manager, Wine
+    leaves the focus where it was when a window is clicked, and when a message box closes it may
+    hand it to another program's window (the shell's tray); keys would then go there."""
+    code, fields = probe("prop", MAIN_CLASS, "__wine_x11_whole_window")
+    if code != 0 or not fields or not int(fields[0], 16):
+        return  # no X window of its own (hidden): the menu's keys go where the focus is
+    x_window = str(int(fields[0], 16))
+
+    def focused():
+        done = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                              stdin=subprocess.DEVNULL, timeout=30)
+        return done.stdout.strip() == x_window
+
+    if not focused():
+        subprocess.run(["xdotool", "windowfocus", x_window], stdin=subprocess.DEVNULL, capture_output=True,
+                       timeout=30)
+        wait_until(focused, 5)
+
+
 def menu_keys(*keys):
-    """Keys to the open popup menu, e.g. ("Down", "Return"); waits until it has closed."""
+    """Keys to the launcher's open popup menu, e.g. ("Down", "Return"); waits until it has closed."""
+    focus_launcher()
     for key in keys:
         screen.xdotool("key", key)
         time.sleep(0.05)
