@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 import e2e_screen as screen
-from tovenk_e2e import IDOK, MAIN_CLASS, WINE, WM_COMMAND, LauncherTestCase, probe, unhex, wait_until
+from tovenk_e2e import IDOK, MAIN_CLASS, WINE, WM_COMMAND, LauncherTestCase, probe, registry_view, unhex, wait_until
 
 WINDOW = "窗口数据"
 CATEGORY = "类别数据"
@@ -25,9 +25,14 @@ def tray_icons():
     return int(fields[0]) if code == 0 else -1
 
 
+def reg(*args):
+    """Wine's reg.exe on the registry view the program under test sees."""
+    return subprocess.run([WINE, "reg", *args, registry_view()], stdin=subprocess.DEVNULL, capture_output=True,
+                          timeout=60)
+
+
 def run_value():
-    done = subprocess.run([WINE, "reg", "query", RUN_KEY, "/v", "Tovenk"], stdin=subprocess.DEVNULL,
-                          capture_output=True, timeout=60)
+    done = reg("query", RUN_KEY, "/v", "Tovenk")
     for line in done.stdout.decode("gbk", "replace").splitlines():
         parts = line.split(None, 2)
         if len(parts) == 3 and parts[0] == "Tovenk":
@@ -153,8 +158,7 @@ class DesktopTest(LauncherTestCase):
             probe("post", w.hwnd, WM_COMMAND, command, 0)
             self.assertTrue(wait_until(lambda: app.settings().get(CATEGORY, {}).get(key) == "F", 5), key)
 
-        subprocess.run([WINE, "reg", "delete", RUN_KEY, "/v", "Tovenk", "/f"], stdin=subprocess.DEVNULL,
-                       capture_output=True, timeout=60)
+        reg("delete", RUN_KEY, "/v", "Tovenk", "/f")
         probe("post", w.hwnd, WM_COMMAND, START_WITH_SYSTEM, 0)
         self.answer(app, "已设置开机启动！")
         value = run_value()
@@ -166,8 +170,7 @@ class DesktopTest(LauncherTestCase):
 
         # The program's path in another letter case: the entry starts unchecked, and choosing it
         # writes the exact path.
-        subprocess.run([WINE, "reg", "add", RUN_KEY, "/v", "Tovenk", "/d", value.lower(), "/f"],
-                       stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+        reg("add", RUN_KEY, "/v", "Tovenk", "/d", value.lower(), "/f")
         app.close()
         self.assertEqual(app.wait_exit(10), 0)
         app.start()
@@ -175,8 +178,7 @@ class DesktopTest(LauncherTestCase):
         probe("post", w.hwnd, WM_COMMAND, START_WITH_SYSTEM, 0)
         self.answer(app, "已设置开机启动！")
         self.assertEqual(run_value(), value)
-        subprocess.run([WINE, "reg", "delete", RUN_KEY, "/v", "Tovenk", "/f"], stdin=subprocess.DEVNULL,
-                       capture_output=True, timeout=60)
+        reg("delete", RUN_KEY, "/v", "Tovenk", "/f")
 
     def test_first_start_shows_the_donation_panel(self):
         app, w = self.start(first_start=True)

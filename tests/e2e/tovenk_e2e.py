@@ -35,6 +35,19 @@ def gbk(text):
     return text.encode("gbk")
 
 
+def program_is_32_bit(path=None):
+    """True when the program under test is a PE32 (i386) file, read from its headers."""
+    with open(path or EXE, "rb") as f:
+        head = f.read(4096)
+    pe = int.from_bytes(head[0x3C:0x40], "little")
+    return head[pe + 4:pe + 6] == b"\x4c\x01"
+
+
+def registry_view():
+    """The `reg` switch for the registry view the program sees: a 32-bit program on 64-bit
+    Windows reads and writes HKLM\\Software through the 32-bit view."""
+    return "/reg:32" if program_is_32_bit() else "/reg:64"
+
 def probe(*args):
     """Runs winprobe; returns (exit code, output fields)."""
     done = subprocess.run([WINE, PROBE, *map(str, args)], stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
