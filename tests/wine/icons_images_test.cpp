@@ -12,25 +12,13 @@
 #include "icons/icon_picture_win.h"
 #include "icons/pixels24.h"
 #include "icons_wine_support.h"
+#include "gdiplus_session.h"
 
 using namespace icons_wine;
 namespace gp = Gdiplus::DllExports;
 
 namespace {
 
-// GDI+ is started once by the program; the tests do it here.
-class GdiplusSession : public ::testing::Environment {
- public:
-  void SetUp() override {
-    Gdiplus::GdiplusStartupInput input{};
-    input.GdiplusVersion = 1;
-    ASSERT_EQ(Gdiplus::GdiplusStartup(&token_, &input, nullptr), Gdiplus::Ok);
-  }
-  void TearDown() override { Gdiplus::GdiplusShutdown(token_); }
-
- private:
-  ULONG_PTR token_ = 0;
-};
 const auto* const kGdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusSession);
 
 std::wstring Wide(const std::string& text) {

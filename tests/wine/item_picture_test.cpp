@@ -21,22 +21,12 @@
 #include "view/launcher_layout.h"
 #include "unit/icon_pixel_files.h"
 #include "wine/wine_test_support.h"
+#include "gdiplus_session.h"
 
 namespace gp = Gdiplus::DllExports;
 
 namespace {
 
-class GdiplusSession : public ::testing::Environment {
- public:
-  void SetUp() override {
-    Gdiplus::GdiplusStartupInput input{};
-    ASSERT_EQ(Gdiplus::GdiplusStartup(&token_, &input, nullptr), Gdiplus::Ok);
-  }
-  void TearDown() override { Gdiplus::GdiplusShutdown(token_); }
-
- private:
-  ULONG_PTR token_ = 0;
-};
 const auto* const kGdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusSession);
 
 const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gdiplus_session.h"
 #include "platform/file_io.h"
 #include "wine/wine_test_support.h"
 
@@ -98,17 +99,5 @@ class RegisteredFileType {
   std::string class_;
 };
 
-// GDI+ is started once by the program; a test program that reads images starts it here.
-class GdiplusSession : public ::testing::Environment {
- public:
-  void SetUp() override {
-    Gdiplus::GdiplusStartupInput input{};
-    ASSERT_EQ(Gdiplus::GdiplusStartup(&token_, &input, nullptr), Gdiplus::Ok);
-  }
-  void TearDown() override { Gdiplus::GdiplusShutdown(token_); }
-
- private:
-  ULONG_PTR token_ = 0;
-};
 
 }  // namespace items_wine
