@@ -101,8 +101,8 @@ Seeds CacheImageSeeds() {
   for (size_t i = 0; i < thumbnail.bgr.size(); ++i) thumbnail.bgr[i] = static_cast<uint8_t>(i * 29);
   Seeds seeds = {{"bmp", EncodeBmp24(thumbnail)}, {"png", Png(16, 16)},
                  {"ico-png", icon_pixels::SingleIco(0, 0, 32, Png(16, 16))}};
-  for (const icon_pixels::IconSpec& spec : icon_pixels::IconSpecs())
-    if (spec.width < 100) seeds.emplace_back(std::string("ico-") + spec.name, icon_pixels::IconFile(spec));
+  for (const icon_pixels::IconSpec& kind : icon_pixels::IconSpecs())
+    if (kind.width < 100) seeds.emplace_back(std::string("ico-") + kind.name, icon_pixels::IconFile(kind));
   for (auto& [name, bytes] : seeds)
     for (char& c : name)
       if (c == ' ') c = '-';

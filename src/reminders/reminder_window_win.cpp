@@ -120,11 +120,11 @@ void MakeControls(HWND window) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   MakeList(window, instance, font);
-  for (const ControlSpec& spec : FormControls()) {
-    HWND control = CreateWindowExA(spec.windowClass[0] == 'E' ? WS_EX_CLIENTEDGE : 0, spec.windowClass,
-                                   spec.text ? spec.text : "", WS_CHILD | WS_VISIBLE | spec.style, spec.left, spec.top,
-                                   spec.width, spec.height, window,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+  for (const ControlSpec& entry : FormControls()) {
+    HWND control = CreateWindowExA(entry.windowClass[0] == 'E' ? WS_EX_CLIENTEDGE : 0, entry.windowClass,
+                                   entry.text ? entry.text : "", WS_CHILD | WS_VISIBLE | entry.style, entry.left, entry.top,
+                                   entry.width, entry.height, window,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   for (int i = 0; i < 7; ++i) SetControlText(kRingTone1Id + i, kRingTonePrefix + gbk::FromInteger(i + 1));

@@ -36,26 +36,26 @@ std::string ValidBmp() { return EncodeBmp24(Pattern(5, 3)); }
 std::string ValidIco() { return icon_pixels::IconFile({"24-bit", 7, 5, 24}); }
 
 TEST(CacheImage, IconImagesDecodeToArgbWithTheirMaskOrAlpha) {
-  for (const icon_pixels::IconSpec& spec : icon_pixels::IconSpecs()) {
-    SCOPED_TRACE(spec.name);
-    const cache_image::Image image = cache_image::Read(icon_pixels::IconFile(spec));
+  for (const icon_pixels::IconSpec& kind : icon_pixels::IconSpecs()) {
+    SCOPED_TRACE(kind.name);
+    const cache_image::Image image = cache_image::Read(icon_pixels::IconFile(kind));
     ASSERT_EQ(image.kind, Kind::kPixels);
     ASSERT_EQ(image.pixels.layout, Layout::kBgra32);
-    ASSERT_EQ(image.pixels.width, spec.width);
-    ASSERT_EQ(image.pixels.height, spec.height);
-    for (int y = 0; y < spec.height; ++y)
-      for (int x = 0; x < spec.width; ++x)
-        ASSERT_EQ(ArgbAt(image.pixels, x, y), icon_pixels::ExpectedArgb(spec, x, y)) << x << "," << y;
+    ASSERT_EQ(image.pixels.width, kind.width);
+    ASSERT_EQ(image.pixels.height, kind.height);
+    for (int y = 0; y < kind.height; ++y)
+      for (int x = 0; x < kind.width; ++x)
+        ASSERT_EQ(ArgbAt(image.pixels, x, y), icon_pixels::ExpectedArgb(kind, x, y)) << x << "," << y;
   }
 }
 
 TEST(CacheImage, AnIconWhoseMaskIsCutOffIsOpaque) {
-  const icon_pixels::IconSpec spec{"24-bit", 7, 5, 24};
-  std::string dib = icon_pixels::IconDib(spec);
+  const icon_pixels::IconSpec kind{"24-bit", 7, 5, 24};
+  std::string dib = icon_pixels::IconDib(kind);
   dib.resize(dib.size() - 4);  // the mask's last row is missing
   const cache_image::Image image = cache_image::Read(icon_pixels::SingleIco(7, 5, 24, dib));
   ASSERT_EQ(image.kind, Kind::kPixels);
-  EXPECT_EQ(ArgbAt(image.pixels, 0, 0), icon_pixels::SourceArgb(spec, 0, 0));  // masked, yet opaque
+  EXPECT_EQ(ArgbAt(image.pixels, 0, 0), icon_pixels::SourceArgb(kind, 0, 0));  // masked, yet opaque
 }
 
 TEST(CacheImage, ProgramBmpDecodesToGdiplusRgbLayout) {

@@ -71,8 +71,8 @@ struct CacheFile {
 
 std::vector<CacheFile> CacheFiles(const std::string& folder) {
   std::vector<CacheFile> files;
-  for (const icon_pixels::IconSpec& spec : icon_pixels::IconSpecs())
-    files.push_back({std::string("ico ") + spec.name, icon_pixels::IconFile(spec), cache_image::Kind::kPixels});
+  for (const icon_pixels::IconSpec& kind : icon_pixels::IconSpecs())
+    files.push_back({std::string("ico ") + kind.name, icon_pixels::IconFile(kind), cache_image::Kind::kPixels});
   files.push_back({"bmp thumbnail 256", EncodeBmp24(Pattern(256, 256)), cache_image::Kind::kPixels});
   files.push_back({"bmp 45 x 30", EncodeBmp24(Pattern(45, 30)), cache_image::Kind::kPixels});
   const std::string png = PngBytes(folder, 256, 256);
