@@ -13,15 +13,9 @@ namespace {
 using store_test::kGongJu;
 using store_test::kTuPian;
 using store_test::Section;
-
-GbkText StoredOrder() { return settings::Read(settings::kCategorySection, settings::kCategories); }
-void StoreOrder(const GbkText& order) { settings::Write(settings::kCategorySection, settings::kCategories, order); }
-
-std::vector<GbkText> ListedNames() {
-  std::vector<GbkText> names;
-  for (const CategoryEntry& entry : GetCategoryList()) names.push_back(entry.name);
-  return names;
-}
+using store_test::ListedNames;
+using store_test::StoredOrder;
+using store_test::StoreOrder;
 
 class CategoryCatalogueTest : public store_test::StoreTest {};
 

@@ -18,9 +18,21 @@
 #include "store/app_dirs.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
+#include "store/settings_file.h"
 #include "store/store_texts.h"
 
 namespace store_test {
+
+// The stored category order ("类别") and the catalogue's names as listed now.
+inline GbkText StoredOrder() { return settings::Read(settings::kCategorySection, settings::kCategories); }
+inline void StoreOrder(const GbkText& order) {
+  settings::Write(settings::kCategorySection, settings::kCategories, order);
+}
+inline std::vector<GbkText> ListedNames() {
+  std::vector<GbkText> names;
+  for (const CategoryEntry& entry : GetCategoryList()) names.push_back(entry.name);
+  return names;
+}
 
 // Code page 936 texts used by the tests.
 inline const std::string kGongJu = "\xB9\xA4\xBE\xDF";  // 工具
