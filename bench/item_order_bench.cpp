@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commands/item_order_commands.h"
+#include "icons/icon_hash.h"
 #include "icons/icon_picture_win.h"
 #include "icons/pixels24.h"
 #include "platform/file_io.h"
@@ -49,7 +50,7 @@ void MakeCategory() {
   std::string text = "; bench\r\n";
   for (int i = 0; i < kItems; ++i) {
     const std::string name = "item" + std::to_string(i);
-    const std::string hash = name + ".bmp";
+    const std::string hash = IconHash("bench", name) + ".bmp";
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) {
         uint8_t* p = pixels.At(x, y);

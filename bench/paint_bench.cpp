@@ -44,16 +44,17 @@ bool MakeCategory(int columns) {
   CreateDirectoryA((run + "\\data").c_str(), nullptr);
   SetCurrentAppDirs(MakeAppDirs(run, "paint_bench.exe"));
   const std::string data = CurrentAppDirs().dataDir;
+  const std::string kIcon = std::string(32, 'c') + ".bmp";  // a cached icon's name
   std::string ini;
   for (int j = 1; j <= kItems; ++j) {
     const std::string name = "Program " + std::to_string(j) + " with a long name";
     ini += "[" + name + "]\r\n\xCE\xC4\xBC\xFE\xCE\xBB\xD6\xC3=C:\\x" + std::to_string(j) + ".exe\r\n";  // 文件位置
-    ini += "\xCD\xBC\xB1\xEA" "hash=icon.bmp\r\n";                                                      // 图标hash
+    ini += "\xCD\xBC\xB1\xEA" "hash=" + kIcon + "\r\n";                                                 // 图标hash
   }
   // One shared icon: the paints below measure drawing, not the making of pictures.
   Pixels24 icon(256, 256);
   for (size_t i = 0; i < icon.bgr.size(); ++i) icon.bgr[i] = static_cast<uint8_t>(i * 7);
-  if (!file_io::WriteWholeFile(data + "bench.ini", ini) || !file_io::WriteWholeFile(data + "icon.bmp", EncodeBmp24(icon)))
+  if (!file_io::WriteWholeFile(data + "bench.ini", ini) || !file_io::WriteWholeFile(data + kIcon, EncodeBmp24(icon)))
     return false;
 
   StoreSeams seams;

@@ -11,7 +11,6 @@
 #include "store/cached_icon_name.h"
 #include "store/category_catalogue.h"
 #include "store/category_order.h"
-#include "store/file_name_part.h"
 #include "store/ini_document.h"
 #include "store/item_store.h"
 #include "store/section_block.h"
@@ -65,10 +64,6 @@ std::vector<GbkText> IconHashesOf(const std::string& categoryFile) {
 }
 
 }  // namespace
-
-bool IsCategoryName(std::string_view name) {
-  return IsFileNamePart(name) && gbk::Find(name, store_text::kOrderSeparator) == 0 && RemoveIniExtensions(name) == name;
-}
 
 void NewCategory(ModalCounter& modal, std::uintptr_t owner) {
   const std::optional<GbkText> typed = Ask(modal, owner, category_text::kNewPrompt, "");

@@ -33,12 +33,6 @@ inline constexpr const char kNameRulesMore[] =
     "\xC0\xE0\xB1\xF0\xC3\xFB\xB3\xC6\xD6\xD0\xD2\xB2\xB2\xBB\xC4\xDC\xD3\xD0 #@#@# \xBA\xCD .ini\xA1\xA3";
 }  // namespace category_text
 
-// A category name may become the file data folder + name + ".ini" and an entry of the stored
-// order: it is a plain file name (IsFileNamePart), holds no "#@#@#" (the order's separator) and
-// no ".ini" in any letter case (the catalogue takes every ".ini" out of a file's name, so such a
-// category would never be found under its own name). `name` is taken as it is, not trimmed.
-bool IsCategoryName(std::string_view name);
-
 // "新建类别": asks for the name (owner: the launcher's frame, 0 for none), creates the empty
 // category file and opens it. A name typed with the extension "ini" names the file itself.
 void NewCategory(ModalCounter& modal, std::uintptr_t owner);

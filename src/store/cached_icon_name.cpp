@@ -1,15 +1,18 @@
 // src/store/cached_icon_name.cpp
 #include "store/cached_icon_name.h"
 
-#include "store/file_name_part.h"
-#include "store/gbk_text.h"
-#include "store/store_texts.h"
+namespace {
+
+constexpr size_t kDigestDigits = 32;
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
 
 bool IsCachedIconName(std::string_view hash) {
-  if (!IsFileNamePart(hash)) return false;
-  const GbkText lower = gbk::AsciiLower(hash);
-  for (std::string_view own : {"data.s", "timedata.s", "tvk.s"})
-    if (lower == own) return false;
-  const std::string_view extension = store_text::kCategoryExtension;
-  return !(lower.size() >= extension.size() && lower.compare(lower.size() - extension.size(), extension.size(), extension) == 0);
+  if (hash.size() != kDigestDigits + 4) return false;
+  for (size_t i = 0; i < kDigestDigits; ++i)
+    if (!IsHexDigit(hash[i])) return false;
+  const std::string_view extension = hash.substr(kDigestDigits);
+  return extension == ".ico" || extension == ".png" || extension == ".bmp";
 }

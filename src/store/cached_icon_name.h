@@ -1,10 +1,10 @@
 // src/store/cached_icon_name.h
-// Whether an item's "图标hash" value may be taken as the name of its cached icon in the data
-// folder when the icon is deleted (the item or its whole category removed). A damaged or forged
-// value must not delete anything else: a name that is not a plain file name of that folder
-// (IsFileNamePart: no separators, no device name, no "..") is not followed, nor one that names
-// the program's own files there: the settings "data.s", the reminders "timedata.s", the instance
-// lock "tvk.s" or a category file "*.ini" (letter case ignored).
+// Whether an item's "图标hash" value is the name of a cached icon of the data folder, the only
+// form of name the program reads, paints or deletes as one: 32 hexadecimal digits (either letter
+// case, as older copies of the data may hold) followed by ".ico", ".png" or ".bmp", the form the
+// item maker writes. A category file may come from anywhere, so any other value (a path, a
+// device, another file of the data folder under its long or short name, the program's own files)
+// counts as no cached icon: the loader makes the icon again and a delete touches no file.
 #pragma once
 #include <string_view>
 

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "store/cached_icon_name.h"
 #include "store/folder_listing.h"
 #include "store/gbk_text.h"
 
@@ -56,8 +57,9 @@ void Refresh(const std::string& dataDir) {
 }
 
 std::optional<file_io::FileStamp> StampOf(const std::string& dataDir, const std::string& name) {
+  if (!IsCachedIconName(name)) return std::nullopt;
   const Listing& l = g_listing;
-  if (l.valid && l.dataDir == dataDir && !HasFolder(name)) {
+  if (l.valid && l.dataDir == dataDir) {
     auto found = l.files.find(gbk::AsciiLower(name));
     if (found != l.files.end()) return found->second;
   }

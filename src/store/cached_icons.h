@@ -16,8 +16,8 @@ namespace cached_icons {
 // looks up its icons.
 void Refresh(const std::string& dataDir);
 
-// The stamp of file `name` of `dataDir`, nothing when there is no such file. A name the listing
-// lacks, or one with a folder in it, is looked up on the disk.
+// The stamp of file `name` of `dataDir`, nothing when there is no such file or when `name` is not
+// of the cached icons' form (IsCachedIconName). A name the listing lacks is looked up on the disk.
 std::optional<file_io::FileStamp> StampOf(const std::string& dataDir, const std::string& name);
 
 // A listed file turned out to be gone (the folder changed without its time changing): the next

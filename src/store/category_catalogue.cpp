@@ -57,9 +57,10 @@ void OpenCategory(const GbkText& requestedName) {
       SplitCategoryOrder(settings::Read(settings::kCategorySection, settings::kCategories));
   std::vector<GbkText> newOrder;
 
-  // Stored names keep their place while their file is there.
+  // Stored names keep their place while their file is there. The settings file may come from
+  // anywhere: a name that cannot be a category's (a path, a device) counts as one whose file is gone.
   for (const GbkText& name : storedNames) {
-    if (!file_io::FileExists(CategoryFilePath(name))) continue;
+    if (!IsCategoryName(name) || !file_io::FileExists(CategoryFilePath(name))) continue;
     Append(name, requestedName);
     newOrder.push_back(name);
   }
@@ -67,7 +68,7 @@ void OpenCategory(const GbkText& requestedName) {
   const std::string pattern = CurrentAppDirs().runDir + "\\data\\*" + store_text::kCategoryExtension;
   for (const std::string& fileName : folder_listing::FilesMatching(pattern)) {
     const GbkText name = RemoveIniExtensions(fileName);
-    if (std::find(storedNames.begin(), storedNames.end(), name) != storedNames.end()) continue;
+    if (!IsCategoryName(name) || std::find(storedNames.begin(), storedNames.end(), name) != storedNames.end()) continue;
     Append(name, requestedName);
     newOrder.push_back(name);
   }
@@ -97,7 +98,8 @@ void OpenSelectedCategory() {
 bool OpenCategoryFile(const GbkText& name, MissingFileNaming naming) {
   const GbkText fileName = name + store_text::kCategoryExtension;
   const std::string path = CurrentAppDirs().dataDir + fileName;
-  if (!file_io::FileExists(path)) {
+  // Only a category name becomes a path: any other is a category whose file is not there.
+  if (!IsCategoryName(name) || !file_io::FileExists(path)) {
     const GbkText shown = naming == MissingFileNaming::kFileName ? fileName : name;
     ShowMessage(store_text::kLoadFailedBefore + shown + store_text::kLoadFailedAfter);
     return false;

@@ -61,14 +61,16 @@ GbkText SelectedCategoryName();
 
 // --- Operations ---------------------------------------------------------------------------------
 // Rebuilds the list from the stored order and the category files present, selects the entries
-// named `requestedName`, stores the reconciled order and opens the selected entry.
+// named `requestedName`, stores the reconciled order and opens the selected entry. A name that
+// IsCategoryName refuses is left out as if its file were gone, so nothing is opened through it.
 void OpenCategory(const GbkText& requestedName);
 // OpenCategory with the name stored as "上次打开"; also the command "刷新类别项目".
 void ReopenLastCategory();
 // Opens the first selected entry; does nothing when none is selected.
 void OpenSelectedCategory();
 // Makes the category the CurrentCategory, records it as "上次打开" and loads its items.
-// Shows the missing-file message and changes nothing when its file is gone; false then.
+// Shows the missing-file message and changes nothing when its file is gone or `name` is no
+// category name (IsCategoryName); false then.
 bool OpenCategoryFile(const GbkText& name, MissingFileNaming naming = MissingFileNaming::kBareName);
 
 // A click on a label: marks entry `index` (0-based) selected and every other entry not, with

@@ -1,6 +1,7 @@
 // src/store/category_order.cpp
 #include "store/category_order.h"
 
+#include "store/file_name_part.h"
 #include "store/store_texts.h"
 
 std::vector<GbkText> SplitCategoryOrder(std::string_view stored) {
@@ -37,4 +38,8 @@ GbkText RemoveIniExtensions(std::string_view fileName) {
     }
   }
   return name;
+}
+
+bool IsCategoryName(std::string_view name) {
+  return IsFileNamePart(name) && gbk::Find(name, store_text::kOrderSeparator) == 0 && RemoveIniExtensions(name) == name;
 }

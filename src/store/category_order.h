@@ -15,3 +15,9 @@ GbkText JoinCategoryOrder(const std::vector<GbkText>& names);
 
 // The text with every ".ini" removed, letter case ignored (Notes.INI gives Notes).
 GbkText RemoveIniExtensions(std::string_view fileName);
+
+// A category name may become the file data folder + name + ".ini" and an entry of the stored
+// order: it is a plain file name (IsFileNamePart), holds no "#@#@#" (the order's separator) and
+// no ".ini" in any letter case (the catalogue takes every ".ini" out of a file's name, so such a
+// category would never be found under its own name). `name` is taken as it is, not trimmed.
+bool IsCategoryName(std::string_view name);

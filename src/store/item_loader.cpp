@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "store/app_dirs.h"
 #include "store/app_placeholder.h"
+#include "store/cached_icon_name.h"
 #include "store/cached_icons.h"
 #include "store/ini_document.h"
 #include "store/item_store.h"
@@ -98,8 +99,9 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     const IniDocument& document = snapshot.Document();
     const GbkText hash = document.Read(name, store_text::kIconHashKey);
 
+    // A value not of the cache's own form names no cached icon: it is made again, as a missing one.
     const std::optional<file_io::FileStamp> cached =
-        hash.empty() ? std::nullopt : cached_icons::StampOf(dataDir, hash);  // a file, not a folder
+        IsCachedIconName(hash) ? cached_icons::StampOf(dataDir, hash) : std::nullopt;  // a file, not a folder
     if (cached) {
       g_table.push_back({name, CellForSection(j, size, nameLength, columns), dataDir + hash, *cached});
       continue;

@@ -23,7 +23,7 @@ XDND_DROP = os.environ.get("TOVENK_XDND_DROP", "")
 
 CATEGORY = "cat"
 TARGET, ARGUMENTS, ICON_SOURCE, ICON_HASH = "文件位置", "运行参数", "图标位置", "图标hash"
-ICON = "e2e-item.bmp"
+ICON = "e2e0" * 8 + ".bmp"  # a cached icon's name: 32 hexadecimal digits and the extension
 WINDOW_AT = {"左边": "200", "顶边": "150", "宽": "320", "高": "560"}
 
 # Menu command identifiers (WM_COMMAND).

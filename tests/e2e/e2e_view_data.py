@@ -2,8 +2,8 @@
 and where the launcher paints them.
 
 A category is a profile file "data\\<name>.ini" with one section per item ("文件位置", "运行参数",
-"图标位置", "图标hash"); "图标hash" names the cached icon file in the data folder, here a plain
-24-bit BMP of one colour so that the icon shows as a block of that colour.
+"图标位置", "图标hash"); "图标hash" names the cached icon file in the data folder (32 hexadecimal digits and the
+extension, the only names the program takes as cached icons), here a plain 24-bit BMP of one colour so that the icon shows as a block of that colour.
 """
 import os
 
@@ -18,7 +18,7 @@ def add_category(launcher, name, items, icon_rgb=(0, 200, 0)):
     """Writes category `name` with `items`: a list of (item name, target). A target starting with
     "##APP##" lies in the run folder. Every item gets the same cached icon."""
     os.makedirs(launcher.data_dir, exist_ok=True)
-    icon = "e2e%02x%02x%02x.bmp" % icon_rgb
+    icon = ("%02x%02x%02x" % icon_rgb).rjust(32, "e") + ".bmp"
     write_bmp(os.path.join(launcher.data_dir, icon), 64, 64, icon_rgb)
     sections = {}
     for item, target in items:

@@ -14,6 +14,7 @@ NEW, RENAME, ORDER, DELETE = 1, 2, 3, 4  # positions in the category menu
 ORDER_CLASS = "TovenkCategoryOrder"
 # The order window's buttons: (x, y) of their centres in its client area.
 UP, DOWN, TO_FIRST, TO_LAST = (184, 28), (184, 60), (184, 108), (184, 140)
+ICON_I = "0123456789abcdef0123456789ABCDEF.bmp"  # a cached icon's name
 
 
 def listbox():
@@ -96,9 +97,9 @@ class CategoriesTest(LauncherTestCase):
         # Delete: No keeps everything; Yes takes the file and the icons its items name, never a
         # file of the program's own.
         items.write_ini(os.path.join(app.data_dir, "b.ini"), {
-            "i": {"文件位置": "C:\\i.exe", "图标hash": "i.bmp"},
+            "i": {"文件位置": "C:\\i.exe", "图标hash": ICON_I},
             "s": {"文件位置": "C:\\s.exe", "图标hash": "data.s"}})
-        write_bmp(os.path.join(app.data_dir, "i.bmp"), 8, 8, (1, 2, 3))
+        write_bmp(os.path.join(app.data_dir, ICON_I), 8, 8, (1, 2, 3))
         self.pick(window, DELETE)
         self.answer_box(app, "真的要删除麽？ b", IDNO)
         self.assertTrue(os.path.exists(os.path.join(app.data_dir, "b.ini")))
@@ -106,7 +107,7 @@ class CategoriesTest(LauncherTestCase):
         self.answer_box(app, "真的要删除麽？ b", IDYES)
         self.assertTrue(wait_until(lambda: self.stored(app) == "xa#@#@#工作#@#@#", 10), self.stored(app))
         self.assertFalse(os.path.exists(os.path.join(app.data_dir, "b.ini")))
-        self.assertFalse(os.path.exists(os.path.join(app.data_dir, "i.bmp")))
+        self.assertFalse(os.path.exists(os.path.join(app.data_dir, ICON_I)))
         self.assertTrue(os.path.exists(app.settings_path))
         self.pick(window, DELETE)  # nothing is open now
         self.answer_box(app, "请先选中一个类别！")

@@ -104,11 +104,12 @@ class ItemCommandsTest(LauncherTestCase):
         app, window, grid = items.start(self, {"a": items.item("##APP##a.exe", "null"),
                                                "b": items.item("##APP##b.exe", "null")})
         # "a" keeps an icon file of its own, so that its removal can be seen.
-        own = os.path.join(app.data_dir, "own.bmp")
+        own_name = "0000000000000000000000000000aaaa.bmp"
+        own = os.path.join(app.data_dir, own_name)
         with open(os.path.join(app.data_dir, items.ICON), "rb") as f, open(own, "wb") as g:
             g.write(f.read())
         keys = items.sections(app)
-        keys["a"][items.ICON_HASH] = "own.bmp"
+        keys["a"][items.ICON_HASH] = own_name
         items.write_ini(items.category_path(app), keys)
         items.choose(self, app, window, grid, 1, items.DELETE_ITEM)
         self.assertTrue(wait_until(lambda: list(items.sections(app)) == ["b"], 10))

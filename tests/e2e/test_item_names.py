@@ -16,6 +16,7 @@ from tovenk_e2e import IDOK, WINE, LauncherTestCase, probe, unhex, wait_until, w
 HOSTILE = "..\\..\\x"
 NORMAL = "乗亅"  # GBK 81 5C 81 7C
 NOTEPAD = "C:\\windows\\notepad.exe"
+HOSTILE_ICON = "dead" * 8 + ".bmp"  # a cached icon's name
 RULES = ("名称中不能有 \\ / : * ? \" < > | 和控制字符，不能是 CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 "
          "等设备名，也不能以点或空格结尾。")
 REFUSED = "无法为此项目生成快捷方式文件，它的名称不能用作文件名：" + HOSTILE + "\r\n" + RULES
@@ -80,11 +81,11 @@ class HostileItemNamesTest(LauncherTestCase):
 
         app = self.new_launcher()
         items.prepare(app, {
-            HOSTILE: dict(items.item("##APP##hostile\\rec.exe", "-hostile"), **{items.ICON_HASH: "hostile.bmp"}),
+            HOSTILE: dict(items.item("##APP##hostile\\rec.exe", "-hostile"), **{items.ICON_HASH: HOSTILE_ICON}),
             NORMAL: items.item("##APP##tools\\rec.exe", "-normal"),
             "记事本": {items.TARGET: NOTEPAD, items.ARGUMENTS: "null", items.ICON_SOURCE: "null", items.ICON_HASH: ""},
         })
-        write_bmp(os.path.join(app.data_dir, "hostile.bmp"), 64, 64, RED)
+        write_bmp(os.path.join(app.data_dir, HOSTILE_ICON), 64, 64, RED)
         hostile_rec = items.install_recorder(app, "hostile/rec.exe")
         normal_rec = items.install_recorder(app, "tools/rec.exe")
         app.start()
@@ -131,7 +132,7 @@ class HostileItemNamesTest(LauncherTestCase):
             self.assertIn(b"tools\\rec.exe", f.read())
 
         # The hostile item's icon is gone: the reload would rebuild it, and says why it cannot.
-        os.remove(os.path.join(app.data_dir, "hostile.bmp"))
+        os.remove(os.path.join(app.data_dir, HOSTILE_ICON))
         before = items.sections(app)[HOSTILE]
         # A cancelled rename reloads the items.
         items.choose(self, app, window, grid, 2, items.RENAME_ITEM)

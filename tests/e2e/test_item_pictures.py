@@ -49,7 +49,7 @@ class ItemPicturesTest(LauncherTestCase):
         os.makedirs(app.data_dir, exist_ok=True)
         sections = {}
         for j in range(1, ITEMS + 1):
-            icon = "icon%04d.%s" % (j, ("png", "ico", "bmp")[j % 3])
+            icon = "%032d.%s" % (j, ("png", "ico", "bmp")[j % 3])
             path = os.path.join(app.data_dir, icon)
             (write_png, write_masked_ico, write_bmp)[j % 3](path, *((64, 64) if j % 3 == 2 else (64,)), colour_of(j))
             sections["Item%d" % j] = {"文件位置": "C:\\x%d.exe" % j, "运行参数": "null", "图标位置": "null",

@@ -11,37 +11,59 @@
 
 namespace {
 
+// Names of the cached icons' own form: 32 hexadecimal digits and the extension.
+std::string Icon(char digit, const char* extension) { return std::string(32, digit) + extension; }
+
 TEST(CachedIcons, AnswersAsTheFilesDo) {
   icon_test::TempFolder folder;
   const std::string dir = folder / "";
-  folder.Write("a.png", "aa");
-  folder.Write("B.ico", "bbb");
+  const std::string a = Icon('a', ".png"), b = Icon('B', ".ico"), c = Icon('c', ".bmp"), d = Icon('d', ".ico");
+  folder.Write(a, "aa");
+  folder.Write(b, "bbb");
   cached_icons::Refresh(dir);
   auto expectAsOnDisk = [&](const std::string& name) {
     EXPECT_EQ(cached_icons::StampOf(dir, name), file_io::StampOf(dir + name)) << name;
   };
-  for (const char* name : {"a.png", "B.ico", "missing.bmp", "../a.png"}) expectAsOnDisk(name);
-  EXPECT_EQ(cached_icons::StampOf(dir, "b.ico")->size, 3u) << "names match without regard to case, as on Windows";
+  for (const std::string& name : {a, b, Icon('e', ".bmp")}) expectAsOnDisk(name);
+  EXPECT_EQ(cached_icons::StampOf(dir, Icon('b', ".ico"))->size, 3u) << "names match without regard to case, as on Windows";
 
   // The program's own changes show at once, without another listing.
-  ASSERT_TRUE(file_io::WriteWholeFile(dir + "c.bmp", "cccc"));
-  ASSERT_TRUE(file_io::WriteWholeFile(dir + "a.png", "a longer icon"));
-  ASSERT_TRUE(file_io::RemoveFile(dir + "B.ico"));
-  for (const char* name : {"a.png", "B.ico", "c.bmp"}) expectAsOnDisk(name);
+  ASSERT_TRUE(file_io::WriteWholeFile(dir + c, "cccc"));
+  ASSERT_TRUE(file_io::WriteWholeFile(dir + a, "a longer icon"));
+  ASSERT_TRUE(file_io::RemoveFile(dir + b));
+  for (const std::string& name : {a, b, c}) expectAsOnDisk(name);
   cached_icons::Refresh(dir);
-  for (const char* name : {"a.png", "B.ico", "c.bmp"}) expectAsOnDisk(name);
+  for (const std::string& name : {a, b, c}) expectAsOnDisk(name);
 
   // Another program's changes show after the next refresh.
-  std::filesystem::remove(folder / "c.bmp");
-  folder.Write("d.ico", "d");
+  std::filesystem::remove(folder / c);
+  folder.Write(d, "d");
   cached_icons::Refresh(dir);
-  for (const char* name : {"c.bmp", "d.ico"}) expectAsOnDisk(name);
+  for (const std::string& name : {c, d}) expectAsOnDisk(name);
 
   // A file gone while the folder's time stood still: forgotten, listed again.
-  std::filesystem::remove(folder / "d.ico");
+  std::filesystem::remove(folder / d);
   cached_icons::Forget();
   cached_icons::Refresh(dir);
-  expectAsOnDisk("d.ico");
+  expectAsOnDisk(d);
+}
+
+TEST(CachedIcons, NamesNotOfTheCachedFormAreNoIcons) {
+  icon_test::TempFolder folder;
+  const std::string dir = folder / "";
+  // Files that are there, named through values a category file may hold.
+  for (const char* name : {"x.png", "ABCDEF~1.ICO", "data.s", "cat.ini"}) folder.Write(name, "present");
+  std::filesystem::create_directory(folder / "sub");
+  folder.Write("sub/" + Icon('0', ".png"), "present");
+  const std::string self = std::filesystem::path(folder / "x").parent_path().filename().string();
+  for (bool listed : {true, false}) {
+    if (listed) cached_icons::Refresh(dir);
+    else cached_icons::Forget();
+    for (const std::string& name : {std::string("x.png"), std::string("ABCDEF~1.ICO"), std::string("data.s"),
+                                    std::string("cat.ini"), "sub/" + Icon('0', ".png"), "sub\\" + Icon('0', ".png"),
+                                    "../" + self + "/x.png"})
+      EXPECT_EQ(cached_icons::StampOf(dir, name), std::nullopt) << name << (listed ? " (listed)" : "");
+  }
 }
 
 }  // namespace

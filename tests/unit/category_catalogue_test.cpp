@@ -190,6 +190,32 @@ TEST_F(CategoryCatalogueTest, VanishedFileShowsTheMessageAndChangesNothing) {
   EXPECT_EQ(settings::Read(settings::kCategorySection, settings::kLastOpened), "a");
 }
 
+TEST_F(CategoryCatalogueTest, NamesThatCannotBeCategoryNamesAreTakenAsMissingFiles) {
+  // The settings file may come from elsewhere. Each name has a file where data folder + name +
+  // ".ini" points (the native file layer takes "\\" as a plain byte), and none is opened.
+  const std::string refused[] = {"..\\x", "..\\..\\Users\\x\\config", "CON", "nul.txt", "C:x", "a.", " "};
+  for (const std::string& name : refused) {
+    ResetCategoryCatalogue();
+    messages_.clear();
+    WriteData("ok.ini", "");
+    WriteData(name + ".ini", Section("Ed", "C:\\ed.exe", ""));
+    StoreOrder("ok#@#@#" + name + "#@#@#");
+    settings::Write(settings::kCategorySection, settings::kLastOpened, name);
+    ReopenLastCategory();
+    EXPECT_EQ(ListedNames(), std::vector<GbkText>{"ok"}) << name;
+    EXPECT_EQ(StoredOrder(), "ok#@#@#") << name;
+    EXPECT_EQ(SelectedCategoryName(), "") << name;
+    EXPECT_TRUE(GetCurrentCategory().path.empty()) << name;
+    EXPECT_TRUE(messages_.empty()) << name;
+
+    EXPECT_FALSE(OpenCategoryFile(name)) << name;  // as a click on a label would ask
+    EXPECT_EQ(messages_, std::vector<std::string>{store_text::kLoadFailedBefore + name + store_text::kLoadFailedAfter});
+    EXPECT_TRUE(GetCurrentCategory().path.empty()) << name;
+    EXPECT_EQ(ReadData(name + ".ini"), Section("Ed", "C:\\ed.exe", "")) << name;
+    std::filesystem::remove(DataPath(name + ".ini"));
+  }
+}
+
 TEST_F(CategoryCatalogueTest, CategoryFileHelpersDoNothingWithoutAnOpenCategory) {
   EXPECT_EQ(category_file::Read("a", "k"), "");
   EXPECT_FALSE(category_file::Write("a", "k", "v"));

@@ -13,6 +13,7 @@
 
 namespace {
 
+using store_test::IconName;
 using store_test::Section;
 using store_test::ListedNames;
 using store_test::StoredOrder;
@@ -117,13 +118,13 @@ TEST_F(CategoryCommandsTest, NamesThatCouldLeaveTheFolderOrBreakTheOrderAreRefus
 TEST_F(CategoryCommandsTest, RenameChangesTheWholeEntryAndTheFile) {
   StoreOrder("xa#@#@#a#@#@#y#@#@#");
   for (const char* name : {"xa.ini", "a.ini", "y.ini"}) WriteData(name, "");
-  WriteData("a.ini", Section("item", "C:\\i.exe", "i.ico"));
+  WriteData("a.ini", Section("item", "C:\\i.exe", IconName("i")));
   OpenCategory("a");
 
   Rename("b");
   EXPECT_EQ(asked_.back(), GbkText(category_text::kRenamePrompt) + "|" + category_text::kInputTitle + "|a");
   EXPECT_EQ(StoredOrder(), "xa#@#@#b#@#@#y#@#@#");
-  EXPECT_EQ(ReadData("b.ini"), Section("item", "C:\\i.exe", "i.ico"));
+  EXPECT_EQ(ReadData("b.ini"), Section("item", "C:\\i.exe", IconName("i")));
   EXPECT_FALSE(file_io::FileExists(DataPath("a.ini")));
   EXPECT_EQ(GetCurrentCategory().name, "b");
   EXPECT_EQ(settings::Read(settings::kCategorySection, settings::kLastOpened), "b");
@@ -172,10 +173,14 @@ TEST_F(CategoryCommandsTest, RenameThatCannotBeDoneChangesNothing) {
 TEST_F(CategoryCommandsTest, DeleteAfterYesRemovesTheFileThenItsIconsAndEmptiesTheGrid) {
   const GbkText hash = store_text::kIconHashKey;
   StoreOrder("a#@#@#gone#@#@#");
-  WriteData("gone.ini", Section("x", "C:\\x.exe", "x.ico") + Section("data", "C:\\d.exe", "data.s") +
+  WriteData("gone.ini", Section("x", "C:\\x.exe", IconName("x")) + Section("data", "C:\\d.exe", "data.s") +
                             Section("other", "C:\\o.exe", "other.ini") + Section("up", "C:\\u.exe", "..\\a.ico") +
-                            "[late]\r\n" + hash + "=late.ico\r\n" + GbkText(store_text::kIconSourceKey) + "=\r\n");
-  for (const char* file : {"x.ico", "other.ini", "late.ico", "a.ini"}) WriteData(file, "keep?");
+                            Section("short", "C:\\s.exe", "5D4140~1.ICO") + Section("mine", "C:\\m.exe", "photo.png") +
+                            "[late]\r\n" + hash + "=" + IconName("late") + "\r\n" + GbkText(store_text::kIconSourceKey) + "=\r\n");
+  // Files of the data folder that items name: only those named as cached icons go.
+  const std::string kept[] = {"other.ini", "a.ini", "5D4140~1.ICO", "photo.png"};
+  for (const std::string& file : {IconName("x"), IconName("late")}) WriteData(file, "icon");
+  for (const std::string& file : kept) WriteData(file, "keep?");
   OpenCategory("gone");
   ASSERT_FALSE(GetItemTable().empty());
 
@@ -188,9 +193,9 @@ TEST_F(CategoryCommandsTest, DeleteAfterYesRemovesTheFileThenItsIconsAndEmptiesT
   DeleteCategory(modal_);
   EXPECT_EQ(modal_.OpenCount(), 0);
   EXPECT_FALSE(file_io::FileExists(DataPath("gone.ini")));
-  EXPECT_FALSE(file_io::FileExists(DataPath("x.ico")));
-  EXPECT_FALSE(file_io::FileExists(DataPath("late.ico")));
-  EXPECT_TRUE(file_io::FileExists(DataPath("other.ini")));
+  EXPECT_FALSE(file_io::FileExists(DataPath(IconName("x"))));
+  EXPECT_FALSE(file_io::FileExists(DataPath(IconName("late"))));
+  for (const std::string& file : kept) EXPECT_EQ(ReadData(file), "keep?") << file;
   EXPECT_TRUE(file_io::FileExists(CurrentAppDirs().settingsFile));
   EXPECT_TRUE(GetCurrentCategory().path.empty());
   EXPECT_EQ(ListedNames(), (std::vector<GbkText>{"a", "other"}));

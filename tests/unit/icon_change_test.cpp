@@ -11,6 +11,7 @@
 
 namespace {
 
+using store_test::IconName;
 using store_test::Section;
 
 class IconChangeTest : public store_test::StoreTest {
@@ -25,11 +26,11 @@ class IconChangeTest : public store_test::StoreTest {
     ui_.onAddItem = [this](const GbkText&) {
       const ShortcutRequest& shortcut = ui_.shortcuts.back();
       const std::string file = DataPath("cat.ini");
-      profile::Write(file, "A", store_text::kIconHashKey, "new.ico");
+      profile::Write(file, "A", store_text::kIconHashKey, IconName("new"));
       profile::Write(file, "A", store_text::kArgumentsKey, shortcut.arguments.empty() ? GbkText(store_text::kNull)
                                                                                      : shortcut.arguments);
       profile::Write(file, "A", store_text::kIconSourceKey, shortcut.iconLocation);
-      WriteData("new.ico", "icon");
+      WriteData(IconName("new"), "icon");
     };
   }
   void TearDown() override {
@@ -45,8 +46,8 @@ class IconChangeTest : public store_test::StoreTest {
 };
 
 TEST_F(IconChangeTest, TheItemIsRebuiltWithItsOwnArgumentsAndItsIconSourceIsEmptied) {
-  WriteData("old.ico", "icon");
-  WriteData("cat.ini", Section("A", "##APP##tools\\a.exe", "old.ico", "-x \"y\""));
+  WriteData(IconName("old"), "icon");
+  WriteData("cat.ini", Section("A", "##APP##tools\\a.exe", IconName("old"), "-x \"y\""));
   ASSERT_TRUE(OpenCategoryFile("cat"));
 
   Change();
@@ -59,9 +60,9 @@ TEST_F(IconChangeTest, TheItemIsRebuiltWithItsOwnArgumentsAndItsIconSourceIsEmpt
   EXPECT_EQ(ui_.shortcuts[0].arguments, "-x \"y\"");
   EXPECT_EQ(ui_.shortcuts[0].iconLocation, chosen_ + ",0");
   EXPECT_EQ(Key(store_text::kArgumentsKey), "-x \"y\"");
-  EXPECT_EQ(Key(store_text::kIconHashKey), "new.ico");
+  EXPECT_EQ(Key(store_text::kIconHashKey), IconName("new"));
   EXPECT_EQ(Key(store_text::kIconSourceKey), "");
-  EXPECT_TRUE(file_io::FileExists(DataPath("old.ico")));  // the previous cache file stays
+  EXPECT_TRUE(file_io::FileExists(DataPath(IconName("old"))));  // the previous cache file stays
   EXPECT_EQ(modal_.OpenCount(), 0);
 
   // "null" stands for no arguments: the shortcut carries none.
@@ -72,8 +73,8 @@ TEST_F(IconChangeTest, TheItemIsRebuiltWithItsOwnArgumentsAndItsIconSourceIsEmpt
 }
 
 TEST_F(IconChangeTest, CancelAnotherCategoryOrNoItemChangesNothing) {
-  const std::string text = Section("A", "C:\\a.exe", "old.ico");
-  WriteData("old.ico", "icon");
+  const std::string text = Section("A", "C:\\a.exe", IconName("old"));
+  WriteData(IconName("old"), "icon");
   WriteData("cat.ini", text);
   WriteData("two.ini", "");
   ASSERT_TRUE(OpenCategoryFile("cat"));

@@ -10,13 +10,14 @@
 
 namespace {
 
+using store_test::IconName;
 using store_test::Section;
 
 class ItemPicturesTest : public store_test::StoreTest {
  protected:
   GbkText Cached(const GbkText& name, const std::string& bytes = "icon") {
-    WriteData(name + ".ico", bytes);
-    return Section(name, "C:\\" + name + ".exe", name + ".ico");
+    WriteData(IconName(name), bytes);
+    return Section(name, "C:\\" + name + ".exe", IconName(name));
   }
   std::vector<std::pair<std::string, file_io::FileStamp>> Sources() const {
     std::vector<std::pair<std::string, file_io::FileStamp>> sources;
@@ -26,23 +27,23 @@ class ItemPicturesTest : public store_test::StoreTest {
 };
 
 TEST_F(ItemPicturesTest, EachItemNamesItsCacheFileAsItIsNow) {
-  WriteData("shared.ico", "shared icon");
-  WriteData("cat.ini", Cached("A") + Cached("B", "b") + Section("C", "C:\\c.exe", "shared.ico") +
-                           Section("D", "C:\\d.exe", "shared.ico"));
+  WriteData(IconName("shared"), "shared icon");
+  WriteData("cat.ini", Cached("A") + Cached("B", "b") + Section("C", "C:\\c.exe", IconName("shared")) +
+                           Section("D", "C:\\d.exe", IconName("shared")));
   ASSERT_TRUE(OpenCategoryFile("cat"));
   const auto first = Sources();
   ASSERT_EQ(first.size(), 4u);
-  EXPECT_EQ(first[0], std::make_pair(DataPath("A.ico"), *file_io::StampOf(DataPath("A.ico"))));
+  EXPECT_EQ(first[0], std::make_pair(DataPath(IconName("A")), *file_io::StampOf(DataPath(IconName("A")))));
   EXPECT_EQ(first[1].second.size, 1u);
   EXPECT_EQ(first[2], first[3]) << "items sharing a file share its picture";
 
   ReloadItems();
   EXPECT_EQ(Sources(), first);
 
-  WriteData("B.ico", "another icon");  // the same name, other content: a picture of its own
+  WriteData(IconName("B"), "another icon");  // the same name, other content: a picture of its own
   ReloadItems();
-  EXPECT_EQ(Sources()[1].first, DataPath("B.ico"));
-  EXPECT_EQ(Sources()[1].second, *file_io::StampOf(DataPath("B.ico")));
+  EXPECT_EQ(Sources()[1].first, DataPath(IconName("B")));
+  EXPECT_EQ(Sources()[1].second, *file_io::StampOf(DataPath(IconName("B"))));
   EXPECT_NE(Sources()[1].second, first[1].second);
   EXPECT_EQ(Sources()[0], first[0]);
 }
@@ -50,7 +51,7 @@ TEST_F(ItemPicturesTest, EachItemNamesItsCacheFileAsItIsNow) {
 TEST_F(ItemPicturesTest, ADeletedCacheFileIsNotShownFromMemory) {
   WriteData("cat.ini", Cached("A") + Cached("B"));
   ASSERT_TRUE(OpenCategoryFile("cat"));
-  ASSERT_TRUE(file_io::RemoveFile(DataPath("A.ico")));
+  ASSERT_TRUE(file_io::RemoveFile(DataPath(IconName("A"))));
   ReloadItems();  // A's target is gone too: asked about and kept, not shown
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"B"}));
 }

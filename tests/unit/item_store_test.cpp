@@ -13,6 +13,7 @@
 
 namespace {
 
+using store_test::IconName;
 using store_test::Section;
 
 const GbkText kArgs = store_text::kArgumentsKey;
@@ -49,8 +50,8 @@ class ItemStoreTest : public store_test::StoreTest {
   }
   // A section whose icon is cached in the data folder.
   GbkText Cached(const GbkText& name) {
-    WriteData(name + ".ico", "icon");
-    return Section(name, "C:\\" + name + ".exe", name + ".ico");
+    WriteData(IconName(name), "icon");
+    return Section(name, "C:\\" + name + ".exe", IconName(name));
   }
   std::vector<ItemCell> Cells() const {
     std::vector<ItemCell> cells;
@@ -65,7 +66,7 @@ class ItemStoreTest : public store_test::StoreTest {
       const ShortcutRequest& request = ui_.shortcuts.back();
       const size_t slash = request.shortcutPath.rfind('/');
       const GbkText name = request.shortcutPath.substr(slash + 1, request.shortcutPath.size() - slash - 5);
-      const GbkText hash = "new-" + name + ".ico";
+      const GbkText hash = IconName("new-" + name);
       WriteData(hash, "icon");
       category_file::Write(name, kArgs, request.arguments.empty() ? "null" : request.arguments);
       category_file::Write(name, kIconHash, hash);
@@ -104,8 +105,8 @@ TEST_F(ItemStoreTest, CellsFollowTheFilesSectionsAndAZeroColumnCountBecomesTwo) 
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"a", "b", "c", "d", "e"}));
   EXPECT_EQ(Cells(), (std::vector<ItemCell>{{0, 0, 182, 72}, {182, 0, 182, 72}, {0, 72, 182, 72},
                                             {182, 72, 182, 72}, {0, 144, 182, 72}}));
-  EXPECT_EQ(GetItemTable()[0].iconFile, DataPath("a.ico"));
-  EXPECT_EQ(GetItemTable()[4].iconStamp, file_io::StampOf(DataPath("e.ico")));
+  EXPECT_EQ(GetItemTable()[0].iconFile, DataPath(IconName("a")));
+  EXPECT_EQ(GetItemTable()[4].iconStamp, file_io::StampOf(DataPath(IconName("e"))));
   EXPECT_EQ((std::vector<int>{ui_.backBufferCopies, ui_.paints, ui_.sounds, ui_.focuses}),
             (std::vector<int>{1, 1, 1, 1}));
   EXPECT_TRUE(ui_.captions.empty());
@@ -132,9 +133,9 @@ TEST_F(ItemStoreTest, AnItemWithoutIconOrTargetLeavesItsCellEmptyWhenKept) {
 TEST_F(ItemStoreTest, AnsweringYesRemovesTheItemAndKeepsEveryOtherByte) {
   ui_.answers = {true};
   const std::string a = "[A]\r\n" + GbkText(store_text::kTargetKey) + std::string("=C:\\a\0b", 7) + "\r\n" +
-                        kIconHash + "=A.ico\r\n";
-  WriteData("A.ico", "icon");
-  const std::string b = Section("B", root_ + "/gone.exe", "missing.ico");
+                        kIconHash + "=" + IconName("A") + "\r\n";
+  WriteData(IconName("A"), "icon");
+  const std::string b = Section("B", root_ + "/gone.exe", IconName("missing"));
   const std::string c = Cached("C") + std::string("tail\0\0", 6);
   Open("; kept\r\n" + a + b + c);
   EXPECT_EQ(ReadData("cat.ini"), "; kept\r\n" + a + c);
@@ -148,10 +149,10 @@ TEST_F(ItemStoreTest, YesRemovesTheItemFromTheFileThePassReadWhateverCategoryOpe
   WriteData("other.ini", other);
   ui_.answers = {true};
   ui_.onQuestion = [] { EXPECT_TRUE(OpenCategoryFile("other")); };
-  Open(Cached("A") + Section("B", root_ + "/gone.exe", "missing.ico"));
+  Open(Cached("A") + Section("B", root_ + "/gone.exe", IconName("missing")));
   EXPECT_EQ(ReadData("cat.ini"), Cached("A"));
   EXPECT_EQ(ReadData("other.ini"), other);
-  EXPECT_TRUE(file_io::FileExists(DataPath("B.ico"))) << "the other category's B keeps its icon";
+  EXPECT_TRUE(file_io::FileExists(DataPath(IconName("B")))) << "the other category's B keeps its icon";
   EXPECT_EQ(GetCurrentCategory().path, DataPath("other.ini"));
 }
 
@@ -174,7 +175,7 @@ TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
   ASSERT_TRUE(file_io::WriteWholeFile(CurrentAppDirs().runDir + "\\tools\\x.exe", "x"));
   const std::string text = Cached("A") +
                            Section("B", app, "", "-n \"a b\"") +             // no "图标hash" line at all
-                           Section("D", "##APP##tools\\x.exe", "gone.ico", "null") +
+                           Section("D", "##APP##tools\\x.exe", IconName("gone"), "null") +
                            "[E]\r\n" + GbkText(store_text::kTargetKey) + "=" + app + "\r\n" + kIconSource +
                            "=##APP##i.dll,3\r\n";
   Open(text);
@@ -217,10 +218,10 @@ TEST_F(ItemStoreTest, NamesThatCannotBeFileNamesAreNeverPartOfAPathYetStillShow)
   const std::string outside = root_ + "/x.lnk", inside = temp_ + "x.lnk";
   ASSERT_TRUE(file_io::WriteWholeFile(outside, "user's"));
   ASSERT_TRUE(file_io::WriteWholeFile(inside, "other's"));
-  WriteData("h.ico", "icon");
+  WriteData(IconName("h"), "icon");
   const GbkText withTrails = "\x81\x5C\x81\x7C";  // trail bytes 0x5C and 0x7C: a name like any other
   Open(Section("../x", app, "") + Section("CON.txt", app, "") + Section("..\\..\\x", app, "") +
-       Section(withTrails, app, "") + Section("../shown", app, "h.ico"));
+       Section(withTrails, app, "") + Section("../shown", app, IconName("h")));
 
   const GbkText rules = GbkText("\r\n") + store_text::kFileNameRules;
   EXPECT_EQ(messages_, (std::vector<std::string>{store_text::kNoShortcutForName + GbkText("../x") + rules,
@@ -286,14 +287,14 @@ TEST_F(ItemStoreTest, LoadSoundFollowsTheSoundSwitchAndFocusAlwaysReturns) {
 
 TEST_F(ItemStoreTest, EmptyAndDoubledSectionNamesKeepTheirCells) {
   ui_.grid.columns = 4;
-  WriteData("second.ico", "icon");
-  Open("[]\r\n" + kIconHash + "A.ico\r\n" + Cached("A") + Section("A", "C:\\x", "second.ico") + Cached("B"));
+  WriteData(IconName("second"), "icon");
+  Open("[]\r\n" + kIconHash + "A.ico\r\n" + Cached("A") + Section("A", "C:\\x", IconName("second")) + Cached("B"));
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"A", "A", "B"}));
   ASSERT_EQ(Cells().size(), 3u);
   EXPECT_EQ(Cells()[0].left, 182);
   EXPECT_EQ(Cells()[2].left, 3 * 182);
   // A doubled name reads the keys of its first section.
-  EXPECT_EQ(GetItemTable()[1].iconFile, DataPath("A.ico"));
+  EXPECT_EQ(GetItemTable()[1].iconFile, DataPath(IconName("A")));
   EXPECT_TRUE(ui_.questions.empty());
 }
 
@@ -345,37 +346,75 @@ TEST_F(ItemStoreTest, RemoveItemTakesItsWholeSectionAndThenItsIcon) {
   EXPECT_FALSE(RemoveItem("", "A"));
   EXPECT_FALSE(RemoveItem(DataPath("none.ini"), "A"));
   const std::string b = "[B]\r\n" + GbkText(store_text::kTargetKey) + std::string("=x\0y", 4) + "\r\n" + kIconHash +
-                        "=B.ico\r\n" + GbkText(store_text::kIconSourceKey) + "=\r\n";
+                        "=" + IconName("B") + "\r\n" + GbkText(store_text::kIconSourceKey) + "=\r\n";
   const std::string text = Cached("A") + b + Cached("C") + std::string("\0end\r\n", 6);
-  WriteData("B.ico", "icon");
+  WriteData(IconName("B"), "icon");
   Open(text);
   EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "B"));
   EXPECT_EQ(ReadData("cat.ini"), Cached("A") + Cached("C") + std::string("\0end\r\n", 6));
-  EXPECT_FALSE(file_io::FileExists(DataPath("B.ico")));
-  EXPECT_TRUE(file_io::FileExists(DataPath("A.ico")));
+  EXPECT_FALSE(file_io::FileExists(DataPath(IconName("B"))));
+  EXPECT_TRUE(file_io::FileExists(DataPath(IconName("A"))));
 
   // A section that cannot be delimited (its header does not begin its line, though the profile
   // functions read it) keeps the file and the icon its hash names.
-  WriteData("N.ico", "icon");
-  const std::string undelimited = " [N]\r\n" + kIconHash + "=N.ico\r\n" + Cached("C");
+  WriteData(IconName("N"), "icon");
+  const std::string undelimited = " [N]\r\n" + kIconHash + "=" + IconName("N") + "\r\n" + Cached("C");
   Open(undelimited);
   EXPECT_FALSE(RemoveItem(DataPath("cat.ini"), "N"));
   EXPECT_EQ(ReadData("cat.ini"), undelimited);
-  EXPECT_TRUE(file_io::FileExists(DataPath("N.ico")));
+  EXPECT_TRUE(file_io::FileExists(DataPath(IconName("N"))));
 }
 
-TEST_F(ItemStoreTest, RemoveItemDeletesOnlyWhatCanBeACachedIcon) {
-  struct Case { std::string hash; bool deleted; };
-  const Case cases[] = {
-      {"5d41402abc4b2a76b9719d911017c592.ico", true}, {"x.png", true},
-      {"data.s", false}, {"DATA.S", false}, {"timedata.s", false}, {"tvk.s", false},
-      {"other.ini", false}, {"other.INI", false}, {"..", false}, {"con", false},
-  };
-  for (const Case& c : cases) {
+// "图标hash" values a category file from elsewhere may hold, and whether they name a cached icon.
+struct HashCase {
+  std::string hash;
+  bool cached;
+};
+const HashCase kHashCases[] = {
+    {"5d41402abc4b2a76b9719d911017c592.ico", true},
+    {"5D41402ABC4B2A76B9719D911017C592.png", true},  // older copies may hold capitals
+    {"0123456789abcdefABCDEF0123456789.bmp", true},
+    {"x.png", false},                                  // a file the user keeps in the data folder
+    {"5D4140~1.ICO", false},                           // another icon's short name
+    {"5d41402abc4b2a76b9719d911017c59.ico", false},    // 31 digits
+    {"5d41402abc4b2a76b9719d911017c5920.ico", false},  // 33
+    {"5d41402abc4b2a76b9719d911017c59g.ico", false},
+    {"5d41402abc4b2a76b9719d911017c592.gif", false},
+    {"5d41402abc4b2a76b9719d911017c592.ico.txt", false},
+    {"..\\5d41402abc4b2a76b9719d911017c592.ico", false},
+    {"data.s", false}, {"DATA.S", false}, {"timedata.s", false}, {"tvk.s", false},
+    {"other.ini", false}, {"..", false}, {"con", false},
+};
+
+TEST_F(ItemStoreTest, RemoveItemDeletesOnlyFilesNamedAsCachedIcons) {
+  for (const HashCase& c : kHashCases) {
     WriteData(c.hash, "keep?");
     Open("[X]\r\n" + kIconHash + "=" + c.hash + "\r\n" + Cached("C"));
     EXPECT_TRUE(RemoveItem(DataPath("cat.ini"), "X")) << c.hash;
-    EXPECT_EQ(file_io::FileExists(DataPath(c.hash)), !c.deleted) << c.hash;
+    EXPECT_EQ(file_io::FileExists(DataPath(c.hash)), !c.cached) << c.hash;
+    // (The settings file "data.s" is rewritten as the category opens.)
+    if (!c.cached && DataPath(c.hash) != CurrentAppDirs().settingsFile) EXPECT_EQ(ReadData(c.hash), "keep?") << c.hash;
+  }
+}
+
+TEST_F(ItemStoreTest, AHashNotOfTheCachedFormIsNoIconAndIsMadeAgain) {
+  // The named file is there, and it is an image: a value of another form still shows no icon,
+  // and the item's icon is made again as for a missing one.
+  CacheIconsWhenAdded();
+  const std::string app = MakeTarget("app.exe");
+  for (const HashCase& c : kHashCases) {
+    ui_.shortcuts.clear();
+    WriteData(c.hash, "icon");
+    Open(Section("X", app, c.hash, "null"));
+    ASSERT_EQ(GetItemTable().size(), 1u) << c.hash;
+    if (c.cached) {
+      EXPECT_EQ(GetItemTable()[0].iconFile, DataPath(c.hash)) << c.hash;
+      EXPECT_TRUE(ui_.shortcuts.empty()) << c.hash;
+    } else {
+      EXPECT_EQ(ui_.shortcuts.size(), 1u) << c.hash;
+      EXPECT_EQ(GetItemTable()[0].iconFile, DataPath(IconName("new-X"))) << c.hash;
+      if (DataPath(c.hash) != CurrentAppDirs().settingsFile) EXPECT_EQ(ReadData(c.hash), "icon") << c.hash;
+    }
   }
 }
 

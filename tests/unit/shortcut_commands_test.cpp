@@ -13,6 +13,7 @@
 
 namespace {
 
+using store_test::IconName;
 using store_test::Section;
 
 // Each shortcut as "path | target | working directory | icon | arguments".
@@ -62,12 +63,12 @@ class ShortcutCommandsTest : public store_test::StoreTest {
   }
   // The category "cat" with two items whose icons are cached, opened and selected.
   void OpenTwoItems() {
-    WriteData("a.ico", "icon");
-    WriteData("b.ico", "icon");
-    WriteData("cat.ini", Section("Ed", "##APP##tools\\ed.exe", "a.ico", "null") +
+    WriteData(IconName("a"), "icon");
+    WriteData(IconName("b"), "icon");
+    WriteData("cat.ini", Section("Ed", "##APP##tools\\ed.exe", IconName("a"), "null") +
                              "[Web]\r\n" + store_text::kTargetKey + "=D:\\net\\web.exe\r\n" +
                              store_text::kArgumentsKey + "=-x url\r\n" + store_text::kIconSourceKey +
-                             "=##APP##i.dll,-3\r\n" + store_text::kIconHashKey + "=b.ico\r\n");
+                             "=##APP##i.dll,-3\r\n" + store_text::kIconHashKey + "=" + IconName("b") + "\r\n");
     OpenCategory("cat");
     ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"Ed", "Web"}));
   }
@@ -134,8 +135,8 @@ TEST_F(ShortcutCommandsTest, BatchWritesEveryItemIntoANewFolderOnce) {
 }
 
 TEST_F(ShortcutCommandsTest, AnItemWhoseNameCannotBeAFileNameGetsAMessageInsteadOfAShortcut) {
-  WriteData("a.ico", "icon");
-  WriteData("cat.ini", Section("..\\..\\x", "C:\\x.exe", "a.ico") + Section("CON", "C:\\c.exe", "a.ico"));
+  WriteData(IconName("a"), "icon");
+  WriteData("cat.ini", Section("..\\..\\x", "C:\\x.exe", IconName("a")) + Section("CON", "C:\\c.exe", IconName("a")));
   OpenCategory("cat");
   ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"..\\..\\x", "CON"})) << "such items still show";
   chosen_ = root_ + "/links";
@@ -148,10 +149,10 @@ TEST_F(ShortcutCommandsTest, AnItemWhoseNameCannotBeAFileNameGetsAMessageInstead
 }
 
 TEST_F(ShortcutCommandsTest, BatchLeavesOutItemsWhoseNamesCannotBeFileNamesAndNamesThem) {
-  WriteData("a.ico", "icon");
+  WriteData(IconName("a"), "icon");
   const GbkText withTrail = "\x95\x5C";  // 昞: its trail byte 0x5C is no separator
-  WriteData("cat.ini", Section("a/b", "C:\\x.exe", "a.ico") + Section(withTrail, "C:\\t.exe", "a.ico") +
-                           Section("", "C:\\e.exe", "a.ico") + Section("nul.txt", "C:\\n.exe", "a.ico"));
+  WriteData("cat.ini", Section("a/b", "C:\\x.exe", IconName("a")) + Section(withTrail, "C:\\t.exe", IconName("a")) +
+                           Section("", "C:\\e.exe", IconName("a")) + Section("nul.txt", "C:\\n.exe", IconName("a")));
   OpenCategory("cat");
   chosen_ = root_;
   RunBatchShortcutsCommand(modal_);
@@ -161,18 +162,18 @@ TEST_F(ShortcutCommandsTest, BatchLeavesOutItemsWhoseNamesCannotBeFileNamesAndNa
                                                 store_text::kFileNameRules});
 }
 
-TEST_F(ShortcutCommandsTest, BatchOfACategoryWhoseNameCannotBeAFolderNameStopsBeforeTheChooser) {
-  // A settings file from elsewhere names the category "..\x", and its file is found there.
-  WriteData("a.ico", "icon");
-  WriteData("..\\x.ini", Section("Ed", "C:\\ed.exe", "a.ico"));
+TEST_F(ShortcutCommandsTest, BatchNeverReachesACategoryThatASettingsFileNamesByAPath) {
+  // A settings file from elsewhere names the category "..\\x", and a file is there: the name is
+  // no category's, so nothing is selected or opened and no item of that file gets a shortcut.
+  WriteData("..\\x.ini", Section("Ed", "C:\\ed.exe", ""));
   settings::Write(settings::kCategorySection, settings::kCategories, "..\\x#@#@#");
   OpenCategory("..\\x");
-  ASSERT_EQ(SelectedCategoryName(), "..\\x");
-  chosen_ = root_ + "/links";
+  EXPECT_EQ(SelectedCategoryName(), "");
+  EXPECT_TRUE(ItemNames().empty());
+  chosen_ = "";
   RunBatchShortcutsCommand(modal_);
-  EXPECT_TRUE(prompts_.empty());
   EXPECT_TRUE(shell_.shortcuts.empty());
-  EXPECT_EQ(messages_, std::vector<std::string>{NotAFileName(shortcut_text::kCategoryNotAFolderName, "..\\x")});
+  EXPECT_TRUE(messages_.empty());
 }
 
 }  // namespace

@@ -89,6 +89,16 @@ struct FakeLauncher {
   }
 };
 
+// A cached icon's name for a test's item: the hexadecimal digits of `seed` (cut or filled up to
+// 32) and the extension, the one form of name the program takes as a cached icon.
+inline std::string IconName(std::string_view seed, std::string_view extension = ".ico") {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string name;
+  for (unsigned char c : seed) name += {kDigits[c >> 4], kDigits[c & 15]};
+  name.resize(32, '0');
+  return name + std::string(extension);
+}
+
 // One item's section as the program writes it; an empty hash writes no "图标hash" line.
 inline GbkText Section(const GbkText& name, const GbkText& target, const GbkText& hash,
                        const GbkText& arguments = "") {

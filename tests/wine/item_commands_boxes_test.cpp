@@ -114,10 +114,10 @@ TEST(InputBox, ShowsPromptTitleAndInitialTextAndAnswersWhatWasTyped) {
 class ItemBoxesTest : public items_test::RunFolderTest {
  protected:
   std::string Item(const std::string& name, const std::string& target, const std::string& arguments = "") {
-    MakeFile("data\\" + name + ".ico", "icon");
+    MakeFile("data\\" + items_test::IconNameOf(name), "icon");
     std::string text = "[" + name + "]\r\n" + store_text::kTargetKey + "=" + target + "\r\n";
     if (!arguments.empty()) text += std::string(store_text::kArgumentsKey) + "=" + arguments + "\r\n";
-    return text + store_text::kIconHashKey + "=" + name + ".ico\r\n";
+    return text + store_text::kIconHashKey + "=" + items_test::IconNameOf(name) + "\r\n";
   }
 };
 
@@ -162,7 +162,7 @@ TEST_F(ItemBoxesTest, DeleteTakesTheItemAndItsIconAway) {
   Open(Item("a", "C:\\a.exe") + Item("b", "C:\\b.exe"));
   RunDeleteItemCommand(window_, 1);
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"b"}));
-  EXPECT_FALSE(file_io::FileExists(CurrentAppDirs().dataDir + "a.ico"));
+  EXPECT_FALSE(file_io::FileExists(CurrentAppDirs().dataDir + items_test::IconNameOf("a")));
   RunDeleteItemCommand(window_, 5);  // past the grid: only a reload
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"b"}));
   EXPECT_TRUE(messages_.empty());

@@ -29,10 +29,10 @@ class ItemStartTest : public items_test::RunFolderTest {
  protected:
   // One item's section; its icon is cached so that it is in the grid.
   std::string Item(const std::string& name, const std::string& target, const std::string& arguments = "") {
-    MakeFile("data\\" + name + ".ico", "icon");
+    MakeFile("data\\" + items_test::IconNameOf(name), "icon");
     std::string text = "[" + name + "]\r\n" + kTarget + "=" + target + "\r\n";
     if (!arguments.empty()) text += kArgs + "=" + arguments + "\r\n";
-    return text + kHash + "=" + name + ".ico\r\n";
+    return text + kHash + "=" + items_test::IconNameOf(name) + "\r\n";
   }
   ItemRef Ref(const std::string& name) const { return {name, CategoryFile()}; }
 };

@@ -20,6 +20,16 @@
 
 namespace items_test {
 
+// A cached icon's name for an item: the hexadecimal digits of the item's name, filled up to 32,
+// and ".ico" (the program takes no other form of name as a cached icon).
+inline std::string IconNameOf(const std::string& itemName) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string name;
+  for (unsigned char c : itemName) name += {kDigits[c >> 4], kDigits[c & 15]};
+  name.resize(32, '0');
+  return name + ".ico";
+}
+
 inline void RemoveTree(const std::string& folder) {
   WIN32_FIND_DATAA found{};
   HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);

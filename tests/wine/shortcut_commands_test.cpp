@@ -31,14 +31,15 @@ class ShortcutCommandsWine : public ::testing::Test {
     ASSERT_TRUE(CreateDirectoryA(data.c_str(), nullptr));
     ResetCategoryCatalogue();
     SetStoreSeams(StoreSeams{});
-    ASSERT_TRUE(file_io::WriteWholeFile(data + "a.ico", "icon"));
-    ASSERT_TRUE(file_io::WriteWholeFile(data + "b.ico", "icon"));
+    const std::string kIconA = std::string(32, 'a') + ".ico", kIconB = std::string(32, 'b') + ".ico";  // cached icons
+    ASSERT_TRUE(file_io::WriteWholeFile(data + kIconA, "icon"));
+    ASSERT_TRUE(file_io::WriteWholeFile(data + kIconB, "icon"));
     const std::string target = store_text::kTargetKey, args = store_text::kArgumentsKey,
                       icon = store_text::kIconSourceKey, hash = store_text::kIconHashKey;
     ASSERT_TRUE(file_io::WriteWholeFile(
         data + "Work.ini", "[Ed]\r\n" + target + "=##APP##tools\\ed.exe\r\n" + args + "=null\r\n" + icon +
-                               "=null\r\n" + hash + "=a.ico\r\n[Web]\r\n" + target + "=D:\\net\\web.exe\r\n" +
-                               args + "=-x url\r\n" + icon + "=##APP##i.dll,3\r\n" + hash + "=b.ico\r\n"));
+                               "=null\r\n" + hash + "=" + kIconA + "\r\n[Web]\r\n" + target + "=D:\\net\\web.exe\r\n" +
+                               args + "=-x url\r\n" + icon + "=##APP##i.dll,3\r\n" + hash + "=" + kIconB + "\r\n"));
     OpenCategory("Work");
     ASSERT_EQ(GetItemTable().size(), 2u);
     SetMessageBoxHandler([this](std::string_view text, BoxButtons) {

@@ -83,12 +83,13 @@ TEST_F(StoreOnWindowsTest, ListingFindsCategoryFilesOnlyWhateverTheirCase) {
 }
 
 TEST_F(StoreOnWindowsTest, CategoryOpensAndItsItemsLoadFromWindowsPaths) {
+  const std::string kIconA = std::string(32, 'a') + ".ico", kIconB = std::string(32, 'B') + ".ico";  // cached icons
   const std::string target = std::string(store_text::kTargetKey) + "=";
   const std::string hash = std::string(store_text::kIconHashKey) + "=";
-  WriteData("a.ico", "icon");
-  WriteData("b.ico", "icon");
-  WriteData("Notes.INI", "[a]\r\n" + target + "##APP##a.exe\r\n" + hash + "a.ico\r\n" +
-                             "[" + kGongJu + "]\r\n" + target + "C:\\b.exe\r\n" + hash + "b.ico\r\n");
+  WriteData(kIconA, "icon");
+  WriteData(kIconB, "icon");
+  WriteData("Notes.INI", "[a]\r\n" + target + "##APP##a.exe\r\n" + hash + kIconA + "\r\n" +
+                             "[" + kGongJu + "]\r\n" + target + "C:\\b.exe\r\n" + hash + kIconB + "\r\n");
   settings::Write(settings::kCategorySection, settings::kLastOpened, "Notes");
   ReopenLastCategory();
 
@@ -98,12 +99,12 @@ TEST_F(StoreOnWindowsTest, CategoryOpensAndItsItemsLoadFromWindowsPaths) {
   ASSERT_EQ(GetItemTable().size(), 2u);
   EXPECT_EQ(GetItemTable()[1].name, kGongJu);
   EXPECT_EQ(GetItemTable()[1].cell, (ItemCell{48 + 70 + 6, 0, 48 + 70 + 6, 56}));
-  EXPECT_EQ(GetItemTable()[0].iconFile, CurrentAppDirs().dataDir + "a.ico");
-  EXPECT_EQ(GetItemTable()[1].iconFile, CurrentAppDirs().dataDir + "b.ico");
+  EXPECT_EQ(GetItemTable()[0].iconFile, CurrentAppDirs().dataDir + kIconA);
+  EXPECT_EQ(GetItemTable()[1].iconFile, CurrentAppDirs().dataDir + kIconB);
 
   std::string before = file_io::ReadWholeFile(GetCurrentCategory().path).value_or("");
   ASSERT_TRUE(RemoveItem(GetCurrentCategory().path, "a"));
-  EXPECT_FALSE(file_io::FileExists(CurrentAppDirs().dataDir + "a.ico"));
+  EXPECT_FALSE(file_io::FileExists(CurrentAppDirs().dataDir + kIconA));
   EXPECT_EQ(file_io::ReadWholeFile(GetCurrentCategory().path).value_or(""), before.substr(before.find("[" + kGongJu)));
 }
 
