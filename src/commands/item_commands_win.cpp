@@ -87,12 +87,22 @@ void ProgramItemCommands::ShellOpen(const GbkText& file, const GbkText& paramete
   ShellExecuteExA(&info);
 }
 
-void ProgramItemCommands::StartCommandLine(const GbkText& commandLine) {
-  std::string line = commandLine;  // CreateProcessA may write into it
+void ProgramItemCommands::StartExplorer(const GbkText& arguments) {
+  // The application by its full path: a search by name would look in the program's own folder
+  // and the current one first, where a portable copy may hold any "Explorer.exe".
+  char folder[MAX_PATH];
+  const UINT length = GetSystemWindowsDirectoryA(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  std::string application(folder, length);
+  if (application.back() != '\\') application += '\\';
+  application += "explorer.exe";
+  std::string line = "\"" + application + "\" " + arguments;  // CreateProcessA may write into it
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return;
+  if (!CreateProcessA(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
+    return;
   // Not waited for: both handles go at once.
   Handle thread(process.hThread);
   Handle started(process.hProcess);

@@ -48,7 +48,7 @@ class ProgramItemCommands : public ItemCommandSystem {
   explicit ProgramItemCommands(LauncherWindow& window) : window_(window) {}
   bool PathExists(const GbkText& path) override;
   void ShellOpen(const GbkText& file, const GbkText& parameters) override;
-  void StartCommandLine(const GbkText& commandLine) override;
+  void StartExplorer(const GbkText& arguments) override;
   void ShowMessage(const GbkText& text, const GbkText& title) override;
   std::optional<GbkText> AskText(const GbkText& prompt, const GbkText& title, const GbkText& initial) override;
   ModalCounter& ModalBoxes() override { return window_.modal; }

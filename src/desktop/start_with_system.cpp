@@ -12,3 +12,14 @@ void ToggleStartWithSystem(RunValue& run, CheckMarks& marks, const std::string& 
   ShowMessage(wasSet ? kStartRemoved : kStartSet);
   marks.setChecked(Command::kStartWithSystem, !wasSet);
 }
+
+std::string StartCommandFor(std::string_view programPath) {
+  if (programPath.find(' ') == std::string_view::npos) return std::string(programPath);
+  return "\"" + std::string(programPath) + "\"";
+}
+
+bool IsStartCommandOf(std::string_view value, std::string_view programPath) {
+  if (value == programPath) return true;
+  return value.size() == programPath.size() + 2 && value.front() == '"' && value.back() == '"' &&
+         value.substr(1, programPath.size()) == programPath;
+}

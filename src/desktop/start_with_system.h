@@ -3,6 +3,7 @@
 // value and says how it went; its check mark shows whether the value is set.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "ui/check_marks.h"
 
@@ -28,3 +29,11 @@ inline constexpr char kStartFailed[] =
 // executable's name). Success flips the mark and says so; a refusal says "错误！..." and leaves
 // the mark as it was.
 void ToggleStartWithSystem(RunValue& run, CheckMarks& marks, const std::string& command);
+
+// The Run value that starts this program: its path (run directory + "\" + executable name), in
+// double quotes when it holds a blank, since Windows would otherwise try "D:\Portable.exe" for
+// "D:\Portable Apps\Tovenk.exe"; a path without a blank exactly as it is.
+std::string StartCommandFor(std::string_view programPath);
+// Whether a stored Run value starts the program at `programPath`: the path itself or the path in
+// double quotes, whichever form wrote it (older copies wrote it bare), byte for byte.
+bool IsStartCommandOf(std::string_view value, std::string_view programPath);

@@ -26,7 +26,7 @@ bool RegistryRunValue::remove() {
          RegDeleteKeyA(parent.Get(), kRunValueName) == ERROR_SUCCESS;
 }
 
-std::string StartWithSystemCommand(const AppDirs& dirs) { return dirs.runDir + "\\" + dirs.exeName; }
+std::string StartWithSystemCommand(const AppDirs& dirs) { return StartCommandFor(dirs.runDir + "\\" + dirs.exeName); }
 
 bool IsStartWithSystemSet(const AppDirs& dirs) {
   RegistryKey key;
@@ -41,7 +41,7 @@ bool IsStartWithSystemSet(const AppDirs& dirs) {
         (type == REG_SZ || type == REG_EXPAND_SZ))
       value.assign(buffer.data());  // up to the terminating zero
   }
-  return value == StartWithSystemCommand(dirs);
+  return IsStartCommandOf(value, dirs.runDir + "\\" + dirs.exeName);
 }
 
 void RunToggleStartWithSystemCommand() {

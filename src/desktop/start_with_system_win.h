@@ -16,10 +16,11 @@ class RegistryRunValue : public RunValue {
   bool remove() override;
 };
 
-// The text the value holds when start with the system is on: run directory + "\" + file name.
+// The text the value holds when start with the system is on: run directory + "\" + file name,
+// quoted when it holds a blank (StartCommandFor).
 std::string StartWithSystemCommand(const AppDirs& dirs);
 
-// True when the stored value equals that text byte for byte.
+// True when the stored value is that path, bare or quoted (IsStartCommandOf).
 bool IsStartWithSystemSet(const AppDirs& dirs);
 
 // "设置开机启动" of the settings menu: writes or removes the value for this program and says so.

@@ -106,4 +106,20 @@ TEST_F(BehaviourSwitchesTest, ARefusedRunValueSaysSoAndKeepsTheMark) {
   EXPECT_TRUE(marks.isChecked(Command::kStartWithSystem));
 }
 
+TEST(StartCommand, APathWithABlankIsQuotedAndBothFormsAreTheProgramsOwn) {
+  struct Case { std::string path, command; };
+  const Case cases[] = {
+      {"C:\\Tovenk\\Tovenk.exe", "C:\\Tovenk\\Tovenk.exe"},  // as before: bare
+      {"D:\\Portable Apps\\Tovenk\\Tovenk.exe", "\"D:\\Portable Apps\\Tovenk\\Tovenk.exe\""},
+      {"E:\\\xB9\xA4\xBE\xDF\\T ovenk.exe", "\"E:\\\xB9\xA4\xBE\xDF\\T ovenk.exe\""},  // 工具
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StartCommandFor(c.path), c.command) << c.path;
+    for (const std::string& stored : {c.path, "\"" + c.path + "\""}) EXPECT_TRUE(IsStartCommandOf(stored, c.path)) << stored;
+    for (const std::string& other : {"\"" + c.path, c.path + "\"", "\"" + c.path + "\" -x", "'" + c.path + "'",
+                                     "\"\"" + c.path + "\"\"", std::string("\"\""), std::string()})
+      EXPECT_FALSE(IsStartCommandOf(other, c.path)) << other;
+  }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 
 namespace {
 
+using store_test::IconName;
 using store_test::Section;
 
 const GbkText kArgs = store_text::kArgumentsKey;
@@ -37,7 +38,7 @@ class Recorder : public ItemCommandSystem {
   void ShellOpen(const GbkText& file, const GbkText& parameters) override {
     log.push_back("open " + file + " | " + parameters);
   }
-  void StartCommandLine(const GbkText& line) override { log.push_back("start " + line); }
+  void StartExplorer(const GbkText& arguments) override { log.push_back("explorer " + arguments); }
   void ShowMessage(const GbkText& text, const GbkText& title) override {
     EXPECT_EQ(modal.OpenCount(), 1) << "the box is marked open while it is";
     log.push_back("box " + title + " | " + text);
@@ -80,8 +81,8 @@ class ItemCommandsTest : public store_test::StoreTest {
     ASSERT_TRUE(OpenCategoryFile("cat"));
   }
   GbkText Item(const GbkText& name, const GbkText& target, const GbkText& arguments = "") {
-    WriteData(name + ".ico", "icon");
-    return Section(name, target, name + ".ico", arguments);
+    WriteData(IconName(name), "icon");
+    return Section(name, target, IconName(name), arguments);
   }
   ItemRef Ref(const GbkText& name) const { return {name, GetCurrentCategory().path}; }
   std::string FileText() { return ReadData("cat.ini"); }
@@ -120,11 +121,16 @@ TEST_F(ItemCommandsTest, AMissingTargetIsReportedAsAnItemErrorByOpenAndShowInFol
   EXPECT_FALSE(system_.modal.AnyOpen());
 }
 
-TEST_F(ItemCommandsTest, ShowInFolderHasExplorerSelectTheLocation) {
-  Open(Item("a", "C:\\Tools\\a b.exe"));
-  system_.existing = {{"C:\\Tools\\a b.exe", true}};
-  ShowItemInFolder(system_, Ref("a"));
-  EXPECT_EQ(system_.log, (std::vector<std::string>{"start Explorer /select, C:\\Tools\\a b.exe"}));
+TEST_F(ItemCommandsTest, ShowInFolderHasExplorerSelectTheLocationQuoted) {
+  // Quoted whole: a comma or a blank in the location does not split Explorer's argument.
+  const GbkText locations[] = {"C:\\Tools\\a b.exe", "C:\\a,b\\x.exe", "D:\\\xB9\xA4\xBE\xDF,1\\y.txt"};  // 工具
+  for (const GbkText& location : locations) {
+    Open(Item("a", location));
+    system_.existing = {{location, true}};
+    system_.log.clear();
+    ShowItemInFolder(system_, Ref("a"));
+    EXPECT_EQ(system_.log, (std::vector<std::string>{"explorer /select,\"" + location + "\""}));
+  }
 }
 
 TEST_F(ItemCommandsTest, SimulatedRunStartsATemporaryShortcutAndRemovesIt) {
@@ -190,7 +196,7 @@ TEST_F(ItemCommandsTest, RenameChangesOnlyTheHeaderLineAndReloads) {
   Open(before);
   system_.answers = {GbkText("\xD0\xC2 a")};  // 新 a
   RenameItem(system_, Ref("a"));
-  EXPECT_EQ(FileText(), Section("\xD0\xC2 a", "C:\\x\\[a]", "a.ico") + Section("b", "C:\\b.exe", "b.ico", "null"));
+  EXPECT_EQ(FileText(), Section("\xD0\xC2 a", "C:\\x\\[a]", IconName("a")) + Section("b", "C:\\b.exe", IconName("b"), "null"));
   EXPECT_EQ(system_.log, (std::vector<std::string>{"ask  | " + GbkText(item_text::kNewNamePrompt) + " | a", "reload"}));
 }
 
