@@ -51,6 +51,7 @@ std::string ReduceIconFile(const std::string& file, const std::string& stem);
 
 // The bytes of a 24-bit BMP file of a width x height thumbnail of an image file (GDI+ reads it,
 // stretched to exactly that size, transparent areas black), or nothing when the file is not an
-// image GDI+ reads. This is LoadThumbnail followed by BitmapToBmpBytes, for callers that need
-// no bitmap handle. (Windows only; the native stand-in reads no image.)
+// image GDI+ reads or its headers give sides beyond image_sides::MayDecode. This is LoadThumbnail
+// followed by BitmapToBmpBytes, for callers that need no bitmap handle. (Windows only; the native
+// stand-in reads no image.)
 std::optional<std::string> LoadThumbnailBmp(const std::string& file, int width, int height);

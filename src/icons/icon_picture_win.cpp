@@ -6,6 +6,7 @@
 #include <gdiplus.h>
 
 #include "icons/icon_cache.h"
+#include "icons/image_sides.h"
 #include "platform/dib_win.h"
 #include "platform/handle_win.h"
 
@@ -34,6 +35,20 @@ std::wstring Wide(const std::string& text) {
   MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
   wide.resize(size_t(length) - 1);
   return wide;
+}
+
+// The start of a file, enough for the headers that give an image's sides (a JPEG's frame header
+// may follow its metadata); nothing when it cannot be read.
+std::optional<std::string> ReadFileStart(const std::string& path) {
+  constexpr DWORD kHeaderBytes = 4 * 1024 * 1024;
+  Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  std::string bytes(kHeaderBytes, '\0');
+  DWORD done = 0;
+  if (!ReadFile(file.Get(), bytes.data(), kHeaderBytes, &done, nullptr)) return std::nullopt;
+  bytes.resize(done);
+  return bytes;
 }
 
 }  // namespace
@@ -116,6 +131,10 @@ HBITMAP LoadItemPicture(const std::string& cacheFile, int size) {
 }
 
 std::optional<std::string> LoadThumbnailBmp(const std::string& file, int width, int height) {
+  // Any file may be offered here (a drop, a shortcut's target): GDI+ decodes the whole image
+  // before it makes the thumbnail, so only an image whose headers give sane sides goes to it.
+  const std::optional<std::string> start = ReadFileStart(file);
+  if (!start || !image_sides::MayDecode(*start)) return std::nullopt;
   const GdiObject<HBITMAP> thumbnail(LoadThumbnail(file, width, height));
   if (!thumbnail) return std::nullopt;
   std::string bytes = BitmapToBmpBytes(thumbnail.Get());

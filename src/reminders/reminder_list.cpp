@@ -100,13 +100,12 @@ void RemoveReminderAt(ReminderList& list, size_t position) {
 }
 
 size_t RemoveExpired(ReminderList& list, const ClockTime& now) {
-  std::vector<size_t> expired;
-  for (size_t i = 0; i < list.records.size(); ++i)
-    if (IsExpired(list.records[i], now)) expired.push_back(i + 1);
-  // Highest first, so each removal leaves the positions still to remove where they were.
-  std::sort(expired.rbegin(), expired.rend());
-  for (size_t position : expired) RemoveReminderAt(list, position);
-  return expired.size();
+  // One pass: the records that stay move up once each, in their order.
+  const auto kept = std::remove_if(list.records.begin(), list.records.end(),
+                                   [&](const ReminderRecord& record) { return IsExpired(record, now); });
+  const size_t removed = static_cast<size_t>(list.records.end() - kept);
+  list.records.erase(kept, list.records.end());
+  return removed;
 }
 
 bool MayStoreInReminderFile(std::string_view text) {

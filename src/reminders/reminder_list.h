@@ -43,7 +43,7 @@ bool SaveReminders(const ReminderList& list);
 // Edits in memory only; callers save.
 void AppendReminder(ReminderList& list, const GbkText& timePattern, const GbkText& weekdays, const GbkText& content);
 void RemoveReminderAt(ReminderList& list, size_t position);  // outside 1..count: nothing
-// Removes every record expired at `now`, highest position first; returns how many.
+// Removes every record expired at `now`, keeping the order of the others; returns how many.
 size_t RemoveExpired(ReminderList& list, const ClockTime& now);
 
 // True when `text` can be stored as a field, or as part of the time pattern, and read back
