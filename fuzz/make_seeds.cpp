@@ -109,6 +109,21 @@ Seeds CacheImageSeeds() {
   return seeds;
 }
 
+Seeds NameChecksSeeds() {
+  return {
+      {"icon-name", "0123456789abcdef0123456789ABCDEF.png"},
+      {"short-name", "0123AB~1.ICO"},
+      {"parent-path", "..\\..\\Users\\x\\AppData\\Roaming\\Foo\\config"},
+      {"trail-byte-backslash", "\x95\x5C\xB9\xA4.ini"},  // 昞 then 工: no separator anywhere
+      {"lone-lead-byte", "name\x95"},
+      {"device", "Com7 .tar.gz"},
+      {"separator", "a#@#@#b"},
+      {"dots", ".."},
+      // Shaped into an icon name: 32 bytes, then the byte that picks ".ico".
+      {"shaped", std::string(32, 'q') + "\x08"},
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,7 +135,7 @@ int main(int argc, char** argv) {
       {"ini_document", IniDocumentSeeds()}, {"section_block", SectionBlockSeeds()},
       {"ico_file", IcoFileSeeds()},         {"pe_resources", PeResourcesSeeds()},
       {"gbk_text", GbkTextSeeds()},         {"shell_link", ShellLinkSeeds()},
-      {"cache_image", CacheImageSeeds()},
+      {"cache_image", CacheImageSeeds()},   {"name_checks", NameChecksSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;
