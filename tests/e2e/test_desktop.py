@@ -1,12 +1,16 @@
 """Desktop integration from outside: the tray icon (its callback messages, its menu, the taskbar
 coming back, the repair entry, the way out), the hotkey's toggle and the hotkey window, the three
-switches and start with the system on the registry, and the donation panel of a first start."""
+switches and start with the system on the registry (quoted for a folder with a blank), and the
+donation panel of a first start."""
 import os
+import shutil
 import subprocess
+import tempfile
 import unittest
 
 import e2e_screen as screen
-from tovenk_e2e import IDOK, MAIN_CLASS, WINE, WM_COMMAND, LauncherTestCase, probe, registry_view, unhex, wait_until
+from tovenk_e2e import (IDOK, MAIN_CLASS, WINE, WM_COMMAND, Launcher, LauncherTestCase, probe, registry_view, unhex,
+                        wait_until)
 
 WINDOW = "窗口数据"
 CATEGORY = "类别数据"
@@ -179,6 +183,39 @@ class DesktopTest(LauncherTestCase):
         self.answer(app, "已设置开机启动！")
         self.assertEqual(run_value(), value)
         reg("delete", RUN_KEY, "/v", "Tovenk", "/f")
+
+    def test_start_with_system_from_a_folder_with_a_blank_is_quoted(self):
+        parent = tempfile.mkdtemp(prefix="tovenk-e2e-")
+        self.addCleanup(shutil.rmtree, parent, True)
+        run_dir = os.path.join(parent, "Portable Apps")
+        os.makedirs(run_dir)
+        app = Launcher(run_dir)
+        self.addCleanup(app.cleanup)
+        self.addCleanup(reg, "delete", RUN_KEY, "/v", "Tovenk", "/f")
+        app.write_settings({WINDOW: GEOMETRY})
+        app.start()
+        w = app.window()
+        self.assertIsNotNone(w, "the main window did not come up")
+        reg("delete", RUN_KEY, "/v", "Tovenk", "/f")
+        probe("post", w.hwnd, WM_COMMAND, START_WITH_SYSTEM, 0)
+        self.answer(app, "已设置开机启动！")
+        value = run_value()
+        self.assertIsNotNone(value)
+        self.assertTrue(value.startswith('"') and value.endswith('\\Portable Apps\\Tovenk.exe"'), value)
+
+        # After a restart the entry is checked, whether the value is quoted (as written now) or bare
+        # (as older copies wrote it), and choosing it removes the value.
+        for stored in (value, value[1:-1]):
+            reg("add", RUN_KEY, "/v", "Tovenk", "/d", stored, "/f")
+            self.assertEqual(run_value(), stored)
+            app.close()
+            self.assertEqual(app.wait_exit(10), 0)
+            app.start()
+            w = app.window()
+            self.assertIsNotNone(w, "the main window did not come back")
+            probe("post", w.hwnd, WM_COMMAND, START_WITH_SYSTEM, 0)
+            self.answer(app, "已去除开机启动！")
+            self.assertIsNone(run_value(), stored)
 
     def test_first_start_shows_the_donation_panel(self):
         app, w = self.start(first_start=True)

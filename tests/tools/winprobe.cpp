@@ -15,6 +15,7 @@
 //   winprobe menu [WAIT_MS]             -> "hwnd left top right bottom" of a shown popup menu
 //   winprobe child CLASS CHILDCLASS     -> like "window", for the first child of that class (its WM_GETTEXT)
 //   winprobe temp                       -> the temporary folder (GetTempPathA) as hex
+//   winprobe shortname PATH             -> the path's short (8.3) form (GetShortPathNameA) as hex
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
 //   winprobe threads CLASS              -> how many threads the process of that window has now
@@ -377,6 +378,13 @@ int main(int argc, char** argv) {
     char temp[MAX_PATH + 1] = {};
     GetTempPathA(sizeof temp, temp);
     printf("%s\n", Hex(temp).c_str());
+    return 0;
+  }
+  if (verb == "shortname" && argc >= 3) {
+    char shortPath[MAX_PATH + 1] = {};
+    const DWORD length = GetShortPathNameA(argv[2], shortPath, sizeof shortPath);
+    if (length == 0 || length > MAX_PATH) return 1;
+    printf("%s\n", Hex(shortPath).c_str());
     return 0;
   }
   if (verb == "browse" && argc >= 4) {

@@ -168,6 +168,15 @@ TEST(LoadThumbnail, TransparentAreasComeOutBlackAndNonImagesGiveNothing) {
     EXPECT_FALSE(LoadThumbnailBmp(file, 256, 256)) << file;
   }
   EXPECT_FALSE(LoadThumbnail(path, 0, 256));
+
+  // An image whose sides are beyond what may be decoded for a thumbnail: GDI+ would read it, but
+  // it is never handed over.
+  const std::string wide = folder + "\\wide.bmp";
+  ASSERT_TRUE(file_io::WriteWholeFile(wide, EncodeBmp24(Pixels24(40000, 1))));
+  HBITMAP read = LoadThumbnail(wide, 256, 256);
+  EXPECT_TRUE(read) << "GDI+ reads it";
+  if (read) DeleteObject(read);
+  EXPECT_FALSE(LoadThumbnailBmp(wide, 256, 256));
 }
 
 TEST(ItemPicture, BlackAndNearBlackBecomeWhite) {
