@@ -126,6 +126,10 @@ class DesktopTest(LauncherTestCase):
         self.assertEqual(unhex(box()[6]), b"*")
         edit_left, edit_top = int(box()[2]) - left, int(box()[3]) - top
         self.assertGreaterEqual(edit_left, 96)
+        # Before any key: nothing is stored, the working hotkey stays.
+        probe("press", fields[0], 102)  # "设置热键"
+        self.answer(app, "请先在编辑框中按下热键！")
+        self.assertEqual(app.settings()[CATEGORY]["热键"], "3+75")
 
         probe("post", box()[0], WM_KEYDOWN, 0x67, 0)  # keypad 7
         self.assertTrue(wait_until(lambda: unhex(box()[6]) == b"0+55", 5), unhex(box()[6]))
