@@ -1,5 +1,6 @@
 // src/icons/shell_link_win.cpp
-// Shortcut files read through the shell's own link object (IShellLinkA + IPersistFile::Load).
+// Shortcut files read through the shell's own link object (IShellLinkA + IPersistFile::Load; the
+// target through IShellLinkW).
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "icons/shell_link.h"
+#include "platform/ansi_path_win.h"
 #include "platform/file_io.h"
+#include "platform/handle_win.h"
 
 namespace {
 
@@ -23,11 +26,22 @@ std::wstring Wide(const GbkText& text) {
 // Arguments may be far longer than a path.
 constexpr int kArgumentsBuffer = 32768;
 
+// The target is read in Unicode: read in the code page, a name with characters outside it would
+// come with "?" in their place and name no file.
+void ReadTarget(IShellLinkA* link, ShellLinkInfo& info) {
+  ComPtr<IShellLinkW> wideLink;
+  if (FAILED(link->QueryInterface(IID_IShellLinkW, wideLink.PutVoid()))) return;
+  std::vector<wchar_t> buffer(kArgumentsBuffer, L'\0');
+  if (FAILED(wideLink->GetPath(buffer.data(), kArgumentsBuffer, nullptr, 0)) || buffer[0] == L'\0') return;
+  AnsiPath target = ToAnsiPath(buffer.data());
+  info.target = std::move(target.path);
+  info.targetName = std::move(target.name);
+}
+
 ShellLinkInfo FieldsOf(IShellLinkA* link, const GbkText& path) {
   ShellLinkInfo info;
+  ReadTarget(link, info);
   std::vector<char> buffer(kArgumentsBuffer, '\0');
-  if (SUCCEEDED(link->GetPath(buffer.data(), MAX_PATH, nullptr, 0))) info.target = buffer.data();
-  buffer[0] = '\0';
   if (SUCCEEDED(link->GetArguments(buffer.data(), kArgumentsBuffer))) info.arguments = buffer.data();
   buffer[0] = '\0';
   if (SUCCEEDED(link->GetWorkingDirectory(buffer.data(), MAX_PATH))) info.workingDirectory = buffer.data();
@@ -49,19 +63,13 @@ ShellLinkInfo FieldsOf(IShellLinkA* link, const GbkText& path) {
 }  // namespace
 
 std::optional<ShellLinkInfo> ReadShellLink(const GbkText& path) {
-  HRESULT initialised = CoInitialize(nullptr);
-  std::optional<ShellLinkInfo> info;
-  IShellLinkA* link = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                 reinterpret_cast<void**>(&link)))) {
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      std::wstring widePath = Wide(path);
-      if (SUCCEEDED(file->Load(widePath.c_str(), STGM_READ))) info = FieldsOf(link, path);
-      file->Release();
-    }
-    link->Release();
-  }
-  if (SUCCEEDED(initialised)) CoUninitialize();
-  return info;
+  ComInitialization com;
+  ComPtr<IShellLinkA> link;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.PutVoid())))
+    return std::nullopt;
+  ComPtr<IPersistFile> file;
+  if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) return std::nullopt;
+  const std::wstring widePath = Wide(path);
+  if (FAILED(file->Load(widePath.c_str(), STGM_READ))) return std::nullopt;
+  return FieldsOf(link.Get(), path);
 }
