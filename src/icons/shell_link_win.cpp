@@ -6,6 +6,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,31 @@ std::wstring Wide(const GbkText& text) {
 // Arguments may be far longer than a path.
 constexpr int kArgumentsBuffer = 32768;
 
-// The target is read in Unicode: read in the code page, a name with characters outside it would
-// come with "?" in their place and name no file.
+struct IdListFree {
+  void operator()(ITEMIDLIST* idList) const { CoTaskMemFree(idList); }
+};
+
+// The target in Unicode: read in the code page, a name with characters outside it would come with
+// "?" in their place and name no file. The shortcut's ID list names it first; its path field is
+// read where there is none (a shell may keep that field in a code page: Wine does).
+std::wstring WideTarget(IShellLinkW* link) {
+  ITEMIDLIST* idList = nullptr;
+  if (SUCCEEDED(link->GetIDList(&idList)) && idList) {
+    const std::unique_ptr<ITEMIDLIST, IdListFree> owned(idList);
+    wchar_t path[MAX_PATH] = {};
+    if (SHGetPathFromIDListW(owned.get(), path) && path[0] != L'\0') return path;
+  }
+  std::vector<wchar_t> buffer(kArgumentsBuffer, L'\0');
+  if (FAILED(link->GetPath(buffer.data(), kArgumentsBuffer, nullptr, 0))) return {};
+  return buffer.data();
+}
+
 void ReadTarget(IShellLinkA* link, ShellLinkInfo& info) {
   ComPtr<IShellLinkW> wideLink;
   if (FAILED(link->QueryInterface(IID_IShellLinkW, wideLink.PutVoid()))) return;
-  std::vector<wchar_t> buffer(kArgumentsBuffer, L'\0');
-  if (FAILED(wideLink->GetPath(buffer.data(), kArgumentsBuffer, nullptr, 0)) || buffer[0] == L'\0') return;
-  AnsiPath target = ToAnsiPath(buffer.data());
+  const std::wstring wide = WideTarget(wideLink.Get());
+  if (wide.empty()) return;
+  AnsiPath target = ToAnsiPath(wide);
   info.target = std::move(target.path);
   info.targetName = std::move(target.name);
 }

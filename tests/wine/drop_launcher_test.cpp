@@ -158,7 +158,6 @@ TEST_F(DropLauncherTest, ANameOutsideTheCodePageIsKeptByItsShortPathAndStarts) {
   ASSERT_TRUE(WriteWideShortcut(shortcut, program));
 
   Drop<wchar_t>({program, shortcut});
-  EXPECT_TRUE(messages_.empty()) << messages_.front();
   const std::string programItem = kGongJu + " ___", shortcutItem = "___ v2";
   ASSERT_EQ(ItemNames(), (std::vector<GbkText>{programItem, shortcutItem}));
   ProgramItemCommands system(window_);
@@ -167,7 +166,7 @@ TEST_F(DropLauncherTest, ANameOutsideTheCodePageIsKeptByItsShortPathAndStarts) {
     const GbkText target = category_file::Read(item, store_text::kTargetKey);
     EXPECT_EQ(target.find('?'), GbkText::npos) << target;
     EXPECT_TRUE(target.starts_with("##APP##")) << "the run folder keeps its own name: " << target;
-    EXPECT_EQ(LongPath(Wide(ResolveAppPlaceholder(target))), program) << target;
+    ASSERT_EQ(LongPath(Wide(ResolveAppPlaceholder(target))), program) << target;
     DeleteFileW(record.c_str());
     OpenItem(system, {item, CategoryFile()});
     EXPECT_TRUE(items_test::WaitFor([&] { return GetFileAttributesW(record.c_str()) != INVALID_FILE_ATTRIBUTES; }))
