@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "icons/item_intake.h"
 #include "icons/item_naming.h"
 
 namespace {
@@ -36,27 +37,29 @@ std::vector<GbkText> NamesClaimedBy(const GbkText& fileName) {
   return names;
 }
 
-int32_t DropIntake::TakeFile(DropIntakeSystem& system, int32_t count, int32_t position, const GbkText& path) {
+int32_t DropIntake::TakeFile(DropIntakeSystem& system, int32_t count, int32_t position, const DroppedFile& file) {
   if (position <= 1) claimedThisDrop_.clear();
-  const GbkText fileName = DroppedFileName(path);
+  const GbkText& fileName = file.name;
   const std::vector<GbkText> claimed = NamesClaimedBy(fileName);
 
-  bool conflict = false;
-  auto refuse = [&] {
+  bool refused = false;
+  auto refuse = [&](const char* message) {
     ModalScope open(system.ModalBoxes());
-    system.ShowMessage(fileName + drop_text::kNameConflict);
-    conflict = true;
+    system.ShowMessage(fileName + message);
+    refused = true;
   };
-  for (const GbkText& name : system.ItemNames())
-    if (MeetsAny(name, claimed)) refuse();
-  if (!conflict && std::any_of(claimed.begin(), claimed.end(),
-                               [this](const GbkText& n) { return MeetsAny(n, claimedThisDrop_); }))
-    refuse();
+  if (file.path.empty()) refuse(kUnusableNameMessage);
+  if (!refused)
+    for (const GbkText& name : system.ItemNames())
+      if (MeetsAny(name, claimed)) refuse(drop_text::kNameConflict);
+  if (!refused && std::any_of(claimed.begin(), claimed.end(),
+                              [this](const GbkText& n) { return MeetsAny(n, claimedThisDrop_); }))
+    refuse(drop_text::kNameConflict);
 
-  if (!conflict) {
+  if (!refused) {
     claimedThisDrop_.insert(claimedThisDrop_.end(), claimed.begin(), claimed.end());
     ModalScope open(system.ModalBoxes());
-    system.AddItemFromPath(path);
+    system.AddItemFromPath(file.path, fileName);
   }
 
   if (position == count) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "commands/drop_registry.h"
 #include "platform/modal_scope.h"
 #include "store/gbk_text.h"
 
@@ -25,7 +26,9 @@ class DropIntakeSystem {
   virtual ModalCounter& ModalBoxes() = 0;
   // The program's message box ("信息：", one OK button).
   virtual void ShowMessage(const GbkText& text) = 0;
-  virtual void AddItemFromPath(const GbkText& path) = 0;
+  // AddItemFromPath with the name the item takes (the path's own last component, or the
+  // readable long name of a short path).
+  virtual void AddItemFromPath(const GbkText& path, const GbkText& fileName) = 0;
   virtual void ReloadItems() = 0;
 };
 
@@ -41,7 +44,9 @@ std::vector<GbkText> NamesClaimedBy(const GbkText& fileName);
 
 // The launcher's callback with what it remembers across the files of one drop.
 //
-// A file is refused, with the message file name + " 项目名称冲突！请重试。" once per item it meets,
+// A file the program has no path for is refused with the message file name +
+// " 文件名含有不支持的字符！请改名后重试。". A file is refused, with the message file name +
+// " 项目名称冲突！请重试。" once per item it meets,
 // when one of its claimed names is the name of an item of the grid or was claimed by an earlier
 // file of the same drop. Names compare as section names do, without regard to ASCII letter case:
 // a file taken in under a name that an item already has would write its keys into that item's
@@ -49,7 +54,7 @@ std::vector<GbkText> NamesClaimedBy(const GbkText& fileName);
 // (position == count) reloads the grid and answers 0; the others answer their position.
 class DropIntake {
  public:
-  int32_t TakeFile(DropIntakeSystem& system, int32_t count, int32_t position, const GbkText& path);
+  int32_t TakeFile(DropIntakeSystem& system, int32_t count, int32_t position, const DroppedFile& file);
 
  private:
   std::vector<GbkText> claimedThisDrop_;

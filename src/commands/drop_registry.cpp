@@ -40,14 +40,16 @@ GbkText DropExtension(const GbkText& path) {
   return dot == GbkText::npos ? path : path.substr(dot + 1);
 }
 
-void DeliverDroppedFiles(const std::vector<GbkText>& paths, DropCallback callback) {
+DroppedFile::DroppedFile(GbkText wholePath) : path(std::move(wholePath)), name(gbk::Split(path, "\\").back()) {}
+
+void DeliverDroppedFiles(const std::vector<DroppedFile>& files, DropCallback callback) {
   if (callback == nullptr) return;
-  std::vector<const GbkText*> readable;
-  for (const GbkText& path : paths)
-    if (!path.empty()) readable.push_back(&path);
+  std::vector<const DroppedFile*> readable;
+  for (const DroppedFile& file : files)
+    if (!file.path.empty() || !file.name.empty()) readable.push_back(&file);
   const auto count = static_cast<int32_t>(readable.size());
   for (int32_t position = 1; position <= count; ++position) {
-    const GbkText& path = *readable[static_cast<size_t>(position) - 1];
-    callback(count, position, path, DropExtension(path));
+    const DroppedFile& file = *readable[static_cast<size_t>(position) - 1];
+    callback(count, position, file, DropExtension(file.path));
   }
 }

@@ -8,30 +8,34 @@
 
 #include "commands/drop_intake.h"
 #include "icons/item_intake.h"
+#include "platform/ansi_path_win.h"
 #include "platform/exception_boundary.h"
 #include "platform/message_box.h"
 #include "store/item_store.h"
 
 namespace {
 
-// DragQueryFileA reads into a buffer of this size; a longer path would come back cut short and
-// name another file, so it is read as empty and skipped.
-constexpr UINT kDropPathBuffer = 260;
+// The program keeps paths in a buffer of this size; a longer path would not fit whole and would
+// name another file, so it is read as nothing and skipped.
+constexpr size_t kDropPathBuffer = 260;
 
 std::uintptr_t Key(HWND window) { return reinterpret_cast<std::uintptr_t>(window); }
 
-std::vector<GbkText> DroppedPaths(HDROP drop) {
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-  std::vector<GbkText> paths;
-  paths.reserve(count);
+// The files are read in Unicode, as the system names them: read in the code page, a name with
+// characters outside it would come with "?" in their place and name no file.
+std::vector<DroppedFile> DroppedFiles(HDROP drop) {
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  std::vector<DroppedFile> files;
+  files.reserve(count);
   for (UINT index = 0; index < count; ++index) {
-    char path[kDropPathBuffer] = {};
-    const UINT needed = DragQueryFileA(drop, index, nullptr, 0);
-    UINT length = 0;
-    if (needed > 0 && needed < kDropPathBuffer) length = DragQueryFileA(drop, index, path, kDropPathBuffer);
-    paths.emplace_back(path, length < kDropPathBuffer ? length : 0);
+    const UINT needed = DragQueryFileW(drop, index, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(needed) + 1, L'\0');
+    wide.resize(DragQueryFileW(drop, index, wide.data(), needed + 1));
+    AnsiPath ansi = wide.empty() ? AnsiPath{} : ToAnsiPath(wide);
+    if (ansi.path.size() >= kDropPathBuffer) ansi = AnsiPath{};
+    files.emplace_back(std::move(ansi.path), std::move(ansi.name));
   }
-  return paths;
+  return files;
 }
 
 // The launcher window whose canvas InstallCanvasDrop hooked last: the launcher's callback has no
@@ -48,7 +52,7 @@ class ProgramDropIntake : public DropIntakeSystem {
   }
   ModalCounter& ModalBoxes() override { return modal_; }
   void ShowMessage(const GbkText& text) override { ::ShowMessage(text); }
-  void AddItemFromPath(const GbkText& path) override { ::AddItemFromPath(path); }
+  void AddItemFromPath(const GbkText& path, const GbkText& fileName) override { ::AddItemFromPath(path, fileName); }
   void ReloadItems() override { ::ReloadItems(); }
 
  private:
@@ -67,11 +71,11 @@ LRESULT HandleHookedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return result;
   }
   HDROP drop = reinterpret_cast<HDROP>(wParam);
-  const std::vector<GbkText> paths = DroppedPaths(drop);
-  // Released before the callback runs: the paths are ours now, and a callback that shows boxes
+  const std::vector<DroppedFile> files = DroppedFiles(drop);
+  // Released before the callback runs: the files are ours now, and a callback that shows boxes
   // must not hold the drop's memory meanwhile.
   DragFinish(drop);
-  DeliverDroppedFiles(paths, registration->callback);
+  DeliverDroppedFiles(files, registration->callback);
   return 1;
 }
 
@@ -103,11 +107,11 @@ LRESULT CALLBACK DropHookWindowProc(HWND window, UINT message, WPARAM wParam, LP
   return ExceptionBoundary(LRESULT{0}, [&] { return HandleHookedMessage(window, message, wParam, lParam); });
 }
 
-int32_t LauncherDropCallback(int32_t count, int32_t position, const GbkText& path, const GbkText&) {
+int32_t LauncherDropCallback(int32_t count, int32_t position, const DroppedFile& file, const GbkText&) {
   static DropIntake intake;
   static ModalCounter unmarked;  // no launcher window hooked: a test's own drop
   ProgramDropIntake system(g_dropWindow ? g_dropWindow->modal : unmarked);
-  return intake.TakeFile(system, count, position, path);
+  return intake.TakeFile(system, count, position, file);
 }
 
 void InstallCanvasDrop(LauncherWindow& window) {

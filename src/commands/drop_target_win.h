@@ -28,7 +28,7 @@ LRESULT CALLBACK DropHookWindowProc(HWND window, UINT message, WPARAM wParam, LP
 
 // The launcher's callback (DropIntake with the program's item store, intake and message box,
 // counted in the modal boxes of the launcher window InstallCanvasDrop hooked).
-int32_t LauncherDropCallback(int32_t count, int32_t position, const GbkText& path, const GbkText& extension);
+int32_t LauncherDropCallback(int32_t count, int32_t position, const DroppedFile& file, const GbkText& extension);
 
 // Removes and installs the drop hook on the window's canvas "画板2" (start-up and "修复拖拽异常").
 void InstallCanvasDrop(LauncherWindow& window);

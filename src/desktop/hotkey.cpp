@@ -10,6 +10,29 @@ std::optional<HotkeyCombination> ParseStoredHotkey(std::string_view stored) {
   return HotkeyCombination{gbk::LeadingInteger(pieces[0]), gbk::LeadingInteger(pieces[1])};
 }
 
+namespace {
+
+// A decimal number of at most three digits, and nothing else.
+std::optional<int32_t> SmallNumber(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+bool IsSettableHotkeyText(std::string_view text) {
+  const size_t plus = text.find('+');
+  if (plus == std::string_view::npos) return false;
+  const std::optional<int32_t> modifier = SmallNumber(text.substr(0, plus));
+  const std::optional<int32_t> key = SmallNumber(text.substr(plus + 1));
+  return modifier && key && *modifier <= 15 && *key >= 1 && *key <= 254;
+}
+
 uint32_t ToModifierFlags(int32_t modifierCode) {
   uint32_t flags = 0;
   if (modifierCode & 1) flags |= 2;  // Ctrl  -> MOD_CONTROL

@@ -18,6 +18,11 @@ struct HotkeyCombination {
 // exactly two pieces (then nothing is registered).
 std::optional<HotkeyCombination> ParseStoredHotkey(std::string_view stored);
 
+// True when a text the hotkey window would store reads as "<modifier code>+<key code>": two
+// decimal numbers and nothing else, a modifier code of the four modifiers (0 to 15) and a
+// virtual-key code (1 to 254). The capture box shows "*" until a key is pressed, which is not one.
+bool IsSettableHotkeyText(std::string_view text);
+
 // The modifier code translated bit by bit into the system's MOD_ flags
 // (Ctrl -> MOD_CONTROL 2, Shift -> MOD_SHIFT 4, Alt -> MOD_ALT 1, Win -> MOD_WIN 8).
 uint32_t ToModifierFlags(int32_t modifierCode);

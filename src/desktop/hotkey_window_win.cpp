@@ -15,6 +15,8 @@ constexpr int kWidth = 324;
 constexpr int kHeight = 165;
 constexpr char kCaption[] = "\xC9\xE8\xD6\xC3\xC8\xC8\xBC\xFC";  // 设置热键
 constexpr char kSaved[] = "ok!";
+// 请先在编辑框中按下热键！
+constexpr char kNoKeyPressed[] = "\xC7\xEB\xCF\xC8\xD4\xDA\xB1\xE0\xBC\xAD\xBF\xF2\xD6\xD0\xB0\xB4\xCF\xC2\xC8\xC8\xBC\xFC\xA3\xA1";
 
 struct Control {
   const char* className;
@@ -94,9 +96,15 @@ LRESULT HotkeyWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == kHotkeySetButtonId && HIWORD(wParam) == BN_CLICKED) {
-        // Stored as the box shows it; the next start reads it.
-        settings::Write(settings::kCategorySection, settings::kHotkey,
-                        WindowText(GetDlgItem(window, kHotkeyCaptureBoxId)));
+        // Stored as the box shows it; the next start reads it. A text that names no key ("*"
+        // before any key was pressed) would leave the next start without any hotkey: the one
+        // stored now stays.
+        const GbkText text = WindowText(GetDlgItem(window, kHotkeyCaptureBoxId));
+        if (!IsSettableHotkeyText(text)) {
+          ShowMessage(kNoKeyPressed);
+          return 0;
+        }
+        settings::Write(settings::kCategorySection, settings::kHotkey, text);
         ShowMessage(kSaved);
         return 0;
       }

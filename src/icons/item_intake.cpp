@@ -24,8 +24,8 @@ enum class FailureCheck { kNone, kReport };
 // kinds of path.
 class Intake {
  public:
-  Intake(IntakeSystem& system, const GbkText& path, IntakeNaming naming)
-      : system_(system), path_(path), naming_(naming), names_(NamesOfPath(path)) {
+  Intake(IntakeSystem& system, const GbkText& path, IntakeNaming naming, const GbkText& fileName)
+      : system_(system), path_(path), naming_(naming), names_(NamesOfPath(fileName.empty() ? path : fileName)) {
     hash_ = system_.NewIconHash(names_.baseName);
     stem_ = system_.CacheFolder() + hash_;
     shell32_ = system_.SystemDirectory() + "shell32.dll";
@@ -72,7 +72,12 @@ class Intake {
   void TakeShortcut() {
     // A shortcut that cannot be read points nowhere, which counts as a folder below.
     const ShellLinkInfo link = system_.ReadShortcut(path_).value_or(ShellLinkInfo{});
-    const PathNames target = NamesOfPath(link.target, /*replaceBrackets=*/false);
+    if (link.target.empty() && !link.targetName.empty()) {
+      system_.ShowMessage(link.targetName + kUnusableNameMessage);
+      return;
+    }
+    const PathNames target =
+        NamesOfPath(link.targetName.empty() ? link.target : link.targetName, /*replaceBrackets=*/false);
     const GbkText storedTarget = ToAppPlaceholder(link.target);
 
     if (IsFolder(system_.Attributes(link.target))) {
@@ -187,11 +192,13 @@ class Intake {
 
 }  // namespace
 
-void AddItemFromPathWith(IntakeSystem& system, const GbkText& path, IntakeNaming naming) {
-  Intake(system, path, naming).Run();
+void AddItemFromPathWith(IntakeSystem& system, const GbkText& path, IntakeNaming naming, const GbkText& fileName) {
+  Intake(system, path, naming, fileName).Run();
 }
 
-void AddItemFromPath(const GbkText& path) { AddItemFromPathWith(ProgramIntakeSystem(), path); }
+void AddItemFromPath(const GbkText& path, const GbkText& fileName) {
+  AddItemFromPathWith(ProgramIntakeSystem(), path, IntakeNaming::kAsDropped, fileName);
+}
 
 void RebuildItemFromShortcut(const GbkText& shortcutPath) {
   AddItemFromPathWith(ProgramIntakeSystem(), shortcutPath, IntakeNaming::kKeepShortcutName);

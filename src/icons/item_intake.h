@@ -6,7 +6,9 @@
 //   folder          -> the folder icon of shell32.dll (group 4)
 //   image           -> a 256 x 256 thumbnail, cached as a BMP
 //   shortcut        -> by its target: folder, image, document, or program (its own icon location
-//                      or the target's first icon group)
+//                      or the target's first icon group); a target the program has no path for
+//                      (a name outside the code page without a short form) is refused with
+//                      its name + " 文件名含有不支持的字符！请改名后重试。" and nothing is written
 //   program (.exe)  -> its first icon group, else the application icon of shell32.dll (group 3)
 //   anything else   -> the icon registered for its file type
 // An icon that cannot be had is reported ("获取图标失败：" + path) and replaced by group 1 of
@@ -25,6 +27,11 @@
 
 // "获取图标失败：", followed by the path.
 inline constexpr const char kIconFailedMessage[] = "\xBB\xF1\xC8\xA1\xCD\xBC\xB1\xEA\xCA\xA7\xB0\xDC\xA3\xBA";
+// A file name followed by " 文件名含有不支持的字符！请改名后重试。": a file whose name holds characters
+// outside the code page and has no short path either, so no path the program keeps can name it.
+inline constexpr const char kUnusableNameMessage[] =
+    " \xCE\xC4\xBC\xFE\xC3\xFB\xBA\xAC\xD3\xD0\xB2\xBB\xD6\xA7\xB3\xD6\xB5\xC4\xD7\xD6\xB7\xFB\xA3\xA1\xC7\xEB\xB8\xC4"
+    "\xC3\xFB\xBA\xF3\xD6\xD8\xCA\xD4\xA1\xA3";
 
 // Everything the intake reads and changes outside itself.
 class IntakeSystem {
@@ -75,8 +82,11 @@ enum class IntakeNaming {
   kKeepShortcutName,
 };
 
-void AddItemFromPath(const GbkText& path);
+// `fileName`, when not empty, is the name the item takes in place of the path's last component:
+// the readable long name of a file that the path names by its short form.
+void AddItemFromPath(const GbkText& path, const GbkText& fileName = {});
 // The item loader's and the icon change's rebuild from a temporary shortcut "<item name>.lnk".
 void RebuildItemFromShortcut(const GbkText& shortcutPath);
 
-void AddItemFromPathWith(IntakeSystem& system, const GbkText& path, IntakeNaming naming = IntakeNaming::kAsDropped);
+void AddItemFromPathWith(IntakeSystem& system, const GbkText& path, IntakeNaming naming = IntakeNaming::kAsDropped,
+                         const GbkText& fileName = {});

@@ -9,7 +9,13 @@
 #include "store/gbk_text.h"
 
 struct ShellLinkInfo {
+  // The target's path: its short (8.3) form where the long one has characters that the code page
+  // lacks; empty when the shortcut points nowhere, or at a file that no path in the code page
+  // names (then targetName says which).
   GbkText target;
+  // The last component of the target's long path, each character the code page lacks written as
+  // "_"; empty when the shortcut points nowhere.
+  GbkText targetName;
   GbkText arguments;
   GbkText workingDirectory;
   // The icon's file, a comma and its index: ",0" when the shortcut has no icon of its own.
@@ -17,7 +23,8 @@ struct ShellLinkInfo {
   int32_t windowStyle = 0;  // the show command stored in the file
 };
 
-// The shortcut's fields (IShellLinkA loaded through IPersistFile), or nothing when the file
+// The shortcut's fields (IShellLinkA loaded through IPersistFile; the target through
+// IShellLinkW), or nothing when the file
 // cannot be loaded as a shortcut. The native build reads none.
 std::optional<ShellLinkInfo> ReadShellLink(const GbkText& path);
 

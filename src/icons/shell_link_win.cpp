@@ -1,15 +1,19 @@
 // src/icons/shell_link_win.cpp
-// Shortcut files read through the shell's own link object (IShellLinkA + IPersistFile::Load).
+// Shortcut files read through the shell's own link object (IShellLinkA + IPersistFile::Load; the
+// target through IShellLinkW).
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "icons/shell_link.h"
+#include "platform/ansi_path_win.h"
 #include "platform/file_io.h"
+#include "platform/handle_win.h"
 
 namespace {
 
@@ -23,11 +27,39 @@ std::wstring Wide(const GbkText& text) {
 // Arguments may be far longer than a path.
 constexpr int kArgumentsBuffer = 32768;
 
+struct IdListFree {
+  void operator()(ITEMIDLIST* idList) const { CoTaskMemFree(idList); }
+};
+
+// The target in Unicode: read in the code page, a name with characters outside it would come with
+// "?" in their place and name no file. The shortcut's ID list names it first; its path field is
+// read where there is none (a shell may keep that field in a code page: Wine does).
+std::wstring WideTarget(IShellLinkW* link) {
+  ITEMIDLIST* idList = nullptr;
+  if (SUCCEEDED(link->GetIDList(&idList)) && idList) {
+    const std::unique_ptr<ITEMIDLIST, IdListFree> owned(idList);
+    wchar_t path[MAX_PATH] = {};
+    if (SHGetPathFromIDListW(owned.get(), path) && path[0] != L'\0') return path;
+  }
+  std::vector<wchar_t> buffer(kArgumentsBuffer, L'\0');
+  if (FAILED(link->GetPath(buffer.data(), kArgumentsBuffer, nullptr, 0))) return {};
+  return buffer.data();
+}
+
+void ReadTarget(IShellLinkA* link, ShellLinkInfo& info) {
+  ComPtr<IShellLinkW> wideLink;
+  if (FAILED(link->QueryInterface(IID_IShellLinkW, wideLink.PutVoid()))) return;
+  const std::wstring wide = WideTarget(wideLink.Get());
+  if (wide.empty()) return;
+  AnsiPath target = ToAnsiPath(wide);
+  info.target = std::move(target.path);
+  info.targetName = std::move(target.name);
+}
+
 ShellLinkInfo FieldsOf(IShellLinkA* link, const GbkText& path) {
   ShellLinkInfo info;
+  ReadTarget(link, info);
   std::vector<char> buffer(kArgumentsBuffer, '\0');
-  if (SUCCEEDED(link->GetPath(buffer.data(), MAX_PATH, nullptr, 0))) info.target = buffer.data();
-  buffer[0] = '\0';
   if (SUCCEEDED(link->GetArguments(buffer.data(), kArgumentsBuffer))) info.arguments = buffer.data();
   buffer[0] = '\0';
   if (SUCCEEDED(link->GetWorkingDirectory(buffer.data(), MAX_PATH))) info.workingDirectory = buffer.data();
@@ -49,19 +81,13 @@ ShellLinkInfo FieldsOf(IShellLinkA* link, const GbkText& path) {
 }  // namespace
 
 std::optional<ShellLinkInfo> ReadShellLink(const GbkText& path) {
-  HRESULT initialised = CoInitialize(nullptr);
-  std::optional<ShellLinkInfo> info;
-  IShellLinkA* link = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                 reinterpret_cast<void**>(&link)))) {
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      std::wstring widePath = Wide(path);
-      if (SUCCEEDED(file->Load(widePath.c_str(), STGM_READ))) info = FieldsOf(link, path);
-      file->Release();
-    }
-    link->Release();
-  }
-  if (SUCCEEDED(initialised)) CoUninitialize();
-  return info;
+  ComInitialization com;
+  ComPtr<IShellLinkA> link;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.PutVoid())))
+    return std::nullopt;
+  ComPtr<IPersistFile> file;
+  if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) return std::nullopt;
+  const std::wstring widePath = Wide(path);
+  if (FAILED(file->Load(widePath.c_str(), STGM_READ))) return std::nullopt;
+  return FieldsOf(link.Get(), path);
 }

@@ -11,7 +11,6 @@
 
 #include "platform/exception_boundary.h"
 #include "platform/message_box.h"
-#include "platform/modal_scope.h"
 #include "reminders/reminder_alarm.h"
 #include "reminders/reminder_form.h"
 #include "reminders/reminder_list.h"
@@ -33,7 +32,6 @@ constexpr int kGroupLeft = 8, kGroupTop = 208;  // the part boxes are placed ins
 constexpr int kColumnWidths[3] = {150, 85, 150};
 
 HWND g_window = nullptr;
-LauncherWindow* g_launcher = nullptr;  // the launcher whose message boxes the window's count as
 
 // ---- controls --------------------------------------------------------------------------
 
@@ -196,21 +194,13 @@ void ShowWeekdays(const WeekdayFlags& days) {
   for (int i = 0; i < 7; ++i) SetChecked(kMondayId + i, days[i]);
 }
 
-void Tell(const GbkText& message) {
-  if (!g_launcher) {
-    ShowMessage(message);
-    return;
-  }
-  ModalScope open(g_launcher->modal);
-  ShowMessage(message);
-}
-
 // ---- commands ------------------------------------------------------------------------------
 
 void AddFromForm() {
   const ReminderFromForm result = ReminderFromFormValues(ReadForm());
   if (!result.refusal.empty()) {
-    Tell(result.refusal);
+    // Not marked open: the launcher must not hide while the user works in this window.
+    ShowMessage(result.refusal);
     return;
   }
   ShowWeekdays(result.weekdays);
@@ -348,7 +338,7 @@ bool RegisterWindowClass(HINSTANCE instance) {
 
 }  // namespace
 
-void OpenReminderWindow(LauncherWindow& launcher) {
+void OpenReminderWindow() {
   if (g_window && IsWindow(g_window)) {
     if (IsIconic(g_window)) ShowWindow(g_window, SW_RESTORE);
     SetForegroundWindow(g_window);
@@ -356,7 +346,6 @@ void OpenReminderWindow(LauncherWindow& launcher) {
   }
   HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterWindowClass(instance)) return;
-  g_launcher = &launcher;
   const int left = (GetSystemMetrics(SM_CXSCREEN) - kWindowWidth) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - kWindowHeight) / 2;
   HWND window = CreateWindowExA(WS_EX_CONTROLPARENT, kReminderWindowClass, kWindowCaption,

@@ -5,8 +5,6 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/launcher_window_win.h"
-
 inline constexpr char kReminderWindowClass[] = "TovenkReminderWindow";
 
 // Control identifiers of the window's children (the end-to-end scenarios find them by these).
@@ -31,9 +29,10 @@ enum ReminderControlId : int {
   kLabelsId = 200,  // the labels: 200 and up
 };
 
-// The menu entry "计划提醒": opens the window, or brings the open one to the front. Message boxes
-// it shows are marked open on `launcher`.
-void OpenReminderWindow(LauncherWindow& launcher);
+// The menu entry "计划提醒": opens the window, or brings the open one to the front. The message
+// boxes it shows are not marked open in the launcher's modal count: the user works in this window
+// away from the launcher, which must stay where it is meanwhile.
+void OpenReminderWindow();
 
 // Tab, Enter and the other keys of the window's form (IsDialogMessage); true when `msg` was
 // taken. The message loop asks this first.

@@ -102,13 +102,23 @@ std::optional<GbkText> WithItemMoved(std::string_view text, std::string_view nam
       order = Positions(count, i);
       order.push_back(i);
       return Assemble(pieces, order);
+    // From the second place up goes to the very front, and from the place before the last down
+    // to the end: no neighbour is needed there. Elsewhere the neighbour it changes places with
+    // must be an item that can be delimited.
     case ItemMove::kUp:
-      if (i == 0 || !IsItem(text, pieces, i - 1)) return std::nullopt;
+      if (i == 0) return std::nullopt;
       if (i == 1) return Assemble(pieces, Positions(count, i), i);
+      if (!IsItem(text, pieces, i - 1)) return std::nullopt;
       std::swap(order[i - 1], order[i]);
       return Assemble(pieces, order);
     case ItemMove::kDown:
-      if (i + 1 >= count || !IsItem(text, pieces, i + 1)) return std::nullopt;
+      if (i + 1 >= count) return std::nullopt;
+      if (i + 2 == count) {
+        order = Positions(count, i);
+        order.push_back(i);
+        return Assemble(pieces, order);
+      }
+      if (!IsItem(text, pieces, i + 1)) return std::nullopt;
       std::swap(order[i], order[i + 1]);
       return Assemble(pieces, order);
   }

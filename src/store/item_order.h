@@ -19,9 +19,11 @@ enum class ItemMove {
   kToEnd,    // "移至末尾": becomes the last section
 };
 
-// The text after the move, or nothing when nothing is to be written: the item or the neighbour
-// it changes places with cannot be delimited (no header line, no "图标hash" line in its
-// section), or the item is already first (kUp) or last (kDown).
+// The text after the move, or nothing when nothing is to be written: the item cannot be
+// delimited (no header line, no "图标hash" line in its section), nor can the neighbour it changes
+// places with (kUp from the third place on, kDown from before the one before the last; the
+// second item moving up and the one before the last moving down use no neighbour), or the item
+// is already first (kUp) or last (kDown).
 std::optional<GbkText> WithItemMoved(std::string_view text, std::string_view name, ItemMove move);
 
 // The text with the sections of `name` and `partner` changed places; nothing when either cannot

@@ -141,8 +141,13 @@ class DesktopTest(LauncherTestCase):
         probe("close", "TovenkHotkeyWindow")
         self.assertTrue(wait_until(lambda: probe("window", "TovenkHotkeyWindow")[0] != 0, 5))
         probe("post", w.hwnd, WM_COMMAND, CUSTOM_HOTKEY, 0)  # "*" again on the next opening
-        self.assertEqual(probe("window", "TovenkHotkeyWindow", 5000)[0], 0)
+        code, fields = probe("window", "TovenkHotkeyWindow", 5000)
+        self.assertEqual(code, 0)
         self.assertEqual(unhex(box()[6]), b"*")
+        # "*" names no key: nothing is stored, and the hotkey stored before stays.
+        probe("press", fields[0], 102)
+        self.answer(app, "请先在编辑框中按下热键！")
+        self.assertEqual(app.settings()[CATEGORY]["热键"], "5+75")
         probe("close", "TovenkHotkeyWindow")
 
     def test_the_default_hotkey_is_win_and_the_key_left_of_1(self):

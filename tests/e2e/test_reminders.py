@@ -2,7 +2,8 @@
 second time it stays one window), filled and added, refused with empty content, with every-boxes
 that disable their part box and "工作日" that checks its days; quick reminders, deleting the
 selected row and the expired ones, the ring tone written on close and checked on reopening; and
-after a restart the file and the list are the same."""
+after a restart the file and the list are the same. Its message boxes leave a docked launcher
+where it is."""
 import datetime
 import os
 import unittest
@@ -184,6 +185,28 @@ class ReminderWindowScenario(LauncherTestCase):
         window = ReminderWindow(launcher)
         self.assertEqual(window.rows(), 1)
         self.assertEqual(self.reminder_file(launcher), first)
+
+    def test_its_message_box_leaves_a_docked_launcher_shown(self):
+        launcher = self.new_launcher()
+        # Docked at the left edge; the pointer stays over the centred reminder window, far from it.
+        launcher.write_settings({"窗口数据": {"左边": "-30", "顶边": "100", "宽": "240", "高": "360"}})
+        screen.move_pointer(640, 512)
+        launcher.start()
+        self.assertIsNotNone(launcher.window())
+        shown = lambda: launcher.window(wait=0, visible=False).visible
+        parked = lambda: launcher.window(wait=0, visible=False).left == 2 - 240
+        self.assertTrue(wait_until(parked, 10), "the launcher was not parked at the edge")
+        window = ReminderWindow(launcher)
+        window.press(ADD)
+        box = launcher.message_box()
+        self.assertIsNotNone(box)
+        self.assertEqual(box[2], "提醒内容为空！")
+        # The edge watcher looks every 300 ms: a few of its ticks with the box open, then a few after.
+        self.assertFalse(wait_until(lambda: not shown(), 1.5), "hidden while the box is open")
+        launcher.press(box[0], IDOK)
+        self.assertTrue(wait_until(lambda: launcher.message_box(wait=0) is None, 5), "the box stayed")
+        self.assertFalse(wait_until(lambda: not shown(), 1.5), "hidden after the box closed")
+        self.assertTrue(parked())
 
 
 if __name__ == "__main__":

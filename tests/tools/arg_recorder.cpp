@@ -1,6 +1,6 @@
 // tests/tools/arg_recorder.cpp
 // A window-less program for the tests that start items: it writes what it was started with into
-// "<its own path>.args" and ends. Line 1: the command line after the program's own name, as
+// "<its own long path>.args" and ends. Line 1: the command line after the program's own name, as
 // the system handed it over (empty when there were no arguments); line 2: the current folder.
 // The file is written under a temporary name and then moved into place, so a test that sees it
 // sees it whole.
@@ -26,18 +26,22 @@ const char* ArgumentsOf(const char* line) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  char self[MAX_PATH * 2] = {};
-  GetModuleFileNameA(nullptr, self, sizeof self - 1);
+  // Its own path in Unicode and in its long form, whatever name it was started by: a copy with a
+  // name outside the code page, started by its short path, still records beside its long name.
+  wchar_t started[MAX_PATH * 2] = {};
+  GetModuleFileNameW(nullptr, started, MAX_PATH * 2 - 1);
+  wchar_t self[MAX_PATH * 2] = {};
+  if (GetLongPathNameW(started, self, MAX_PATH * 2 - 1) == 0) lstrcpynW(self, started, MAX_PATH * 2);
   char folder[MAX_PATH * 2] = {};
   GetCurrentDirectoryA(sizeof folder - 1, folder);
   const std::string record = std::string(ArgumentsOf(GetCommandLineA())) + "\r\n" + folder + "\r\n";
 
-  const std::string target = std::string(self) + ".args";
-  const std::string temporary = target + ".tmp";
-  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const std::wstring target = std::wstring(self) + L".args";
+  const std::wstring temporary = target + L".tmp";
+  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
   DWORD written = 0;
   WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
   CloseHandle(file);
-  return MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+  return MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/drop_registry.h"
+#include "icons/item_intake.h"
 
 namespace {
 
@@ -49,19 +50,21 @@ TEST(DropExtension, IsTheTextAfterTheLastDotOrTheWholePath) {
 
 struct Call {
   int32_t count, position;
-  GbkText path, extension;
+  GbkText path, name, extension;
   bool operator==(const Call&) const = default;
 };
 std::vector<Call> g_calls;
-int32_t Record(int32_t count, int32_t position, const GbkText& path, const GbkText& extension) {
-  g_calls.push_back({count, position, path, extension});
+int32_t Record(int32_t count, int32_t position, const DroppedFile& file, const GbkText& extension) {
+  g_calls.push_back({count, position, file.path, file.name, extension});
   return position;
 }
 
 TEST(DeliverDroppedFiles, NumbersOnlyTheReadableFilesSoTheLastOneClosesTheDrop) {
   g_calls.clear();
-  DeliverDroppedFiles({"C:\\a.txt", "", "C:\\b", ""}, Record);
-  EXPECT_EQ(g_calls, (std::vector<Call>{{2, 1, "C:\\a.txt", "txt"}, {2, 2, "C:\\b", "C:\\b"}}));
+  // A file with a name but no path is handed over: the launcher says it cannot take it.
+  DeliverDroppedFiles({"C:\\a.txt", "", DroppedFile("", "__.txt"), "C:\\b", ""}, Record);
+  EXPECT_EQ(g_calls, (std::vector<Call>{{3, 1, "C:\\a.txt", "a.txt", "txt"}, {3, 2, "", "__.txt", ""},
+                                        {3, 3, "C:\\b", "b", "C:\\b"}}));
 
   g_calls.clear();
   DeliverDroppedFiles({"", ""}, Record);
@@ -93,9 +96,9 @@ class FakeLauncher : public DropIntakeSystem {
     EXPECT_EQ(modal.OpenCount(), 1);
     log.push_back("box " + text);
   }
-  void AddItemFromPath(const GbkText& path) override {
+  void AddItemFromPath(const GbkText& path, const GbkText& fileName) override {
     EXPECT_EQ(modal.OpenCount(), 1);
-    log.push_back("add " + path);
+    log.push_back("add " + path + (fileName == DroppedFileName(path) ? "" : " as " + fileName));
   }
   void ReloadItems() override {
     EXPECT_FALSE(modal.AnyOpen());
@@ -106,10 +109,10 @@ class FakeLauncher : public DropIntakeSystem {
 class DropIntakeTest : public ::testing::Test {
  protected:
   // One drop; the answers of the callback.
-  std::vector<int32_t> Drop(const std::vector<GbkText>& paths) {
+  std::vector<int32_t> Drop(const std::vector<DroppedFile>& files) {
     std::vector<int32_t> answers;
-    const auto count = static_cast<int32_t>(paths.size());
-    for (int32_t i = 1; i <= count; ++i) answers.push_back(intake_.TakeFile(launcher_, count, i, paths[i - 1]));
+    const auto count = static_cast<int32_t>(files.size());
+    for (int32_t i = 1; i <= count; ++i) answers.push_back(intake_.TakeFile(launcher_, count, i, files[i - 1]));
     return answers;
   }
   DropIntake intake_;
@@ -160,6 +163,19 @@ TEST_F(DropIntakeTest, ChineseNamesCompareWholeCharacters) {
   Drop({"D:\\\xCE\xC4\\" + gongju + ".lnk", "D:\\" + gongju + "2.lnk"});
   EXPECT_EQ(launcher_.log, (std::vector<std::string>{"box " + gongju + ".lnk" + kConflict,
                                                      "add D:\\" + gongju + "2.lnk", "reload"}));
+}
+
+// Names outside the code page: a short path is taken under its readable long name, which the name
+// check uses too; a file without any path the program can keep is refused by that name.
+TEST_F(DropIntakeTest, AShortPathGoesUnderItsReadableNameAndAFileWithoutAPathIsRefused) {
+  launcher_.items = {"___"};
+  EXPECT_EQ(Drop({DroppedFile("C:\\d\\AB12~1.EXE", "__ v2.exe"), DroppedFile("", "__.txt"),
+                  DroppedFile("C:\\d\\CD34~1.TXT", "___.txt"), "C:\\d\\b.txt"}),
+            (std::vector<int32_t>{1, 2, 3, 0}));
+  EXPECT_EQ(launcher_.log, (std::vector<std::string>{"add C:\\d\\AB12~1.EXE as __ v2.exe",
+                                                     "box __.txt" + std::string(kUnusableNameMessage),
+                                                     "box ___.txt" + kConflict, "add C:\\d\\b.txt", "reload"}));
+  EXPECT_FALSE(launcher_.modal.AnyOpen());
 }
 
 }  // namespace

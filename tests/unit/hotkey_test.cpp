@@ -16,6 +16,14 @@ TEST(Hotkey, StoredTextSplitsIntoExactlyTwoPieces) {
   for (const Case& c : cases) EXPECT_EQ(ParseStoredHotkey(c.stored), c.expected) << c.stored;
 }
 
+TEST(Hotkey, OnlyAModifierCodePlusAKeyCodeCanBeSet) {
+  for (const char* text : {"0+55", "5+75", "15+254", "8+192", "0+1"})
+    EXPECT_TRUE(IsSettableHotkeyText(text)) << text;
+  for (const char* text : {"*", "", "+", "3+", "+75", "3+0", "16+75", "3+255", "3+75+1", "3 +75", "-1+75", "3+75x",
+                           "0003+75", "a+b"})
+    EXPECT_FALSE(IsSettableHotkeyText(text)) << text;
+}
+
 TEST(Hotkey, ModifierCodesTranslateBitByBit) {
   EXPECT_EQ(ToModifierFlags(3), 6u);   // Ctrl+Shift
   EXPECT_EQ(ToModifierFlags(9), 10u);  // Win+Ctrl

@@ -361,6 +361,38 @@ TEST_F(ItemIntakeTest, DroppedShortcutsFollowTheirTarget) {
   for (const IntakeCase& c : cases) Check(c);
 }
 
+// A name with characters outside the code page reaches the intake as a short path, with its long
+// name as readable as the code page allows ("_" for each character it lacks).
+TEST_F(ItemIntakeTest, AShortPathKeepsTheReadableLongNameAndATargetWithoutAPathIsRefused) {
+  FakeSystem dropped;
+  dropped.attributes["C:\\d\\AB12~1.EXE"] = kFile;
+  dropped.groups["C:\\d\\AB12~1.EXE"] = {"own"};
+  AddItemFromPathWith(dropped, "C:\\d\\AB12~1.EXE", IntakeNaming::kAsDropped, "__ v2.exe");
+  EXPECT_EQ(dropped.keys, (std::vector<std::string>{K("__ v2", kTarget, "C:\\d\\AB12~1.EXE"), K("__ v2", kArgs, "null"),
+                                                    K("__ v2", kHash, "H.ico")}));
+
+  FakeSystem linked;  // the document's type comes from its long name, not from the short ".TEX"
+  linked.attributes["C:\\s\\Notes.lnk"] = kFile;
+  linked.links["C:\\s\\Notes.lnk"] = Link("C:\\d\\CD34~1.TEX");
+  linked.links["C:\\s\\Notes.lnk"].targetName = "___ 1.text";
+  linked.attributes["C:\\d\\CD34~1.TEX"] = kFile;
+  linked.registry = {{".text", "t"}, {"t\\DefaultIcon", "C:\\w\\lib.dll,0"}};
+  linked.groups["C:\\w\\lib.dll"] = {"text"};
+  AddItemFromPathWith(linked, "C:\\s\\Notes.lnk");
+  EXPECT_EQ(linked.keys, (std::vector<std::string>{K("___ 1", kTarget, "C:\\d\\CD34~1.TEX"), K("___ 1", kHash, "H.ico")}));
+  EXPECT_EQ(linked.Cache(), (std::map<std::string, std::string>{{"H.ico", "reduced text"}}));
+  EXPECT_TRUE(linked.messages.empty());
+
+  FakeSystem refused;  // no short name either: nothing written, the file named in the message
+  refused.attributes["C:\\s\\Far.lnk"] = kFile;
+  refused.links["C:\\s\\Far.lnk"] = Link("");
+  refused.links["C:\\s\\Far.lnk"].targetName = "__.txt";
+  AddItemFromPathWith(refused, "C:\\s\\Far.lnk");
+  EXPECT_TRUE(refused.keys.empty());
+  EXPECT_TRUE(refused.Cache().empty());
+  EXPECT_EQ(refused.messages, (std::vector<std::string>{"__.txt" + std::string(kUnusableNameMessage)}));
+}
+
 TEST_F(ItemIntakeTest, ARebuildKeepsTheItemsOwnName) {
   const IntakeCase cases[] = {
       {"renamed document item", "C:\\tmp\\My Notes.lnk",

@@ -57,6 +57,11 @@ TEST(ItemOrder, MovesWholeSectionsAsTheMenuSays) {
       {A + noHash + C, "A", ItemMove::kDown, std::nullopt},
       {A + noHash + C, "B", ItemMove::kToFront, std::nullopt},
       {A + noHash + C, "C", ItemMove::kToFront, C + A + noHash},
+      // ... but the moves at the ends use no neighbour: the second goes to the front, the one
+      // before the last to the end, whatever section is next to them.
+      {noHash + A + C, "A", ItemMove::kUp, A + noHash + C},
+      {A + C + noHash, "C", ItemMove::kDown, A + noHash + C},
+      {comments + noHash + A, "A", ItemMove::kUp, A + comments + noHash},
       // Names match byte for byte; the item is the first section of its name.
       {A + B + C, "a", ItemMove::kToFront, std::nullopt},
       {A + B + "[A]\r\n" + kHash + "2\r\n", "A", ItemMove::kDown, B + A + "[A]\r\n" + kHash + "2\r\n"},

@@ -34,8 +34,8 @@ struct Call {
   bool operator==(const Call&) const = default;
 };
 std::vector<Call> g_calls;
-int32_t Record(int32_t count, int32_t position, const GbkText& path, const GbkText& extension) {
-  g_calls.push_back({count, position, path, extension});
+int32_t Record(int32_t count, int32_t position, const DroppedFile& file, const GbkText& extension) {
+  g_calls.push_back({count, position, file.path, extension});
   return position == count ? 0 : position;
 }
 

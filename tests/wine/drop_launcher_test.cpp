@@ -1,7 +1,8 @@
 // tests/wine/drop_launcher_test.cpp
 // The launcher's callback behind a real drop: files, folders and a name conflict dropped on a
 // hooked window become items of the open category through the real item intake, with one
-// reload per drop.
+// reload per drop; a file named outside the code page, and a shortcut to it, become items that
+// start it.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -12,8 +13,11 @@
 
 #include "commands/drop_intake.h"
 #include "commands/drop_target_win.h"
+#include "commands/item_commands_win.h"
 #include "icons/item_intake.h"
 #include "item_commands_wine_support.h"
+#include "platform/handle_win.h"
+#include "store/app_placeholder.h"
 #include "store/category_file.h"
 #include "store/profile_file.h"
 #include "store/store_texts.h"
@@ -22,19 +26,49 @@ namespace {
 
 const std::string kGongJu = "\xB9\xA4\xBE\xDF";  // 工具
 
-HGLOBAL MakeDrop(const std::vector<std::string>& paths) {
-  size_t bytes = sizeof(DROPFILES) + 1;
-  for (const std::string& p : paths) bytes += p.size() + 1;
-  HGLOBAL memory = GlobalAlloc(GHND, bytes);
+// A drop as the shell hands it over: in the code page, or in Unicode (as Explorer drops).
+template <typename Char>
+HGLOBAL MakeDrop(const std::vector<std::basic_string<Char>>& paths) {
+  size_t chars = 1;
+  for (const auto& p : paths) chars += p.size() + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(Char));
   auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
   header->pFiles = sizeof(DROPFILES);
-  char* out = reinterpret_cast<char*>(header + 1);
-  for (const std::string& p : paths) {
-    memcpy(out, p.c_str(), p.size() + 1);
+  header->fWide = sizeof(Char) == sizeof(wchar_t);
+  Char* out = reinterpret_cast<Char*>(header + 1);
+  for (const auto& p : paths) {
+    memcpy(out, p.c_str(), (p.size() + 1) * sizeof(Char));
     out += p.size() + 1;
   }
   GlobalUnlock(memory);
   return memory;
+}
+
+std::wstring Wide(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                  static_cast<int>(wide.size())));
+  return wide;
+}
+
+std::wstring LongPath(const std::wstring& path) {
+  wchar_t full[MAX_PATH * 2] = {};
+  return GetLongPathNameW(path.c_str(), full, MAX_PATH * 2) ? std::wstring(full) : std::wstring();
+}
+
+// A shortcut to `target` written in Unicode, as the shell writes one.
+bool WriteWideShortcut(const std::wstring& file, const std::wstring& target) {
+  IShellLinkW* link = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&link))))
+    return false;
+  IPersistFile* persist = nullptr;
+  bool saved = SUCCEEDED(link->SetPath(target.c_str())) &&
+               SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))) &&
+               SUCCEEDED(persist->Save(file.c_str(), TRUE));
+  if (persist) persist->Release();
+  link->Release();
+  return saved;
 }
 
 class DropLauncherTest : public items_test::RunFolderTest {
@@ -57,7 +91,8 @@ class DropLauncherTest : public items_test::RunFolderTest {
     DestroyWindow(window_.canvas);
     RunFolderTest::TearDown();
   }
-  void Drop(const std::vector<std::string>& paths) {
+  template <typename Char>
+  void Drop(const std::vector<std::basic_string<Char>>& paths) {
     ASSERT_TRUE(PostMessageA(window_.canvas, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0));
     items_test::RunPendingMessages();
   }
@@ -72,7 +107,7 @@ TEST_F(DropLauncherTest, ThreeDroppedPathsBecomeThreeItemsAfterOneReload) {
   const std::string work = Folder("Work.2024");
   const std::string tools = Folder(kGongJu);
   const std::string report = MakeFile("docs\\report.txt", "text");
-  Drop({work, tools, report});
+  Drop<char>({work, tools, report});
   EXPECT_EQ(reloads_, 1);
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"Work.2024", kGongJu, "report"}));
   EXPECT_EQ(category_file::Read("Work.2024", store_text::kTargetKey), "##APP##Work.2024");
@@ -85,13 +120,13 @@ TEST_F(DropLauncherTest, ThreeDroppedPathsBecomeThreeItemsAfterOneReload) {
 }
 
 TEST_F(DropLauncherTest, ANameConflictIsReportedAndOnlyThatFileIsSkipped) {
-  Drop({Folder("report")});
+  Drop<char>({Folder("report")});
   ASSERT_EQ(ItemNames(), (std::vector<GbkText>{"report"}));
   messages_.clear();
   reloads_ = 0;
   const std::string before = file_io::ReadWholeFile(CategoryFile()).value_or("");
 
-  Drop({MakeFile("other\\report.txt"), Folder("second")});
+  Drop<char>({MakeFile("other\\report.txt"), Folder("second")});
   EXPECT_EQ(messages_, (std::vector<std::string>{"report.txt" + std::string(drop_text::kNameConflict)}));
   EXPECT_EQ(ItemNames(), (std::vector<GbkText>{"report", "second"}));
   EXPECT_EQ(category_file::Read("report", store_text::kTargetKey), "##APP##report") << "the first item keeps its keys";
@@ -101,11 +136,42 @@ TEST_F(DropLauncherTest, ANameConflictIsReportedAndOnlyThatFileIsSkipped) {
 TEST_F(DropLauncherTest, AVanishedFileDoesNotStopTheRestOfTheDrop) {
   const std::string gone = MakeFile("gone.txt");
   DeleteFileA(gone.c_str());
-  Drop({Folder("a"), gone, Folder("b")});
+  Drop<char>({Folder("a"), gone, Folder("b")});
   const std::vector<GbkText> names = ItemNames();
   EXPECT_NE(std::find(names.begin(), names.end(), "a"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "b"), names.end());
   EXPECT_EQ(reloads_, 1);
+}
+
+// Korean is outside code page 936: read in the code page, such a name comes with "?" in its
+// place. The item keeps the short path, which the ANSI calls open, and the long name as far as the
+// code page holds it; started, it opens the file. So does a shortcut to the file.
+TEST_F(DropLauncherTest, ANameOutsideTheCodePageIsKeptByItsShortPathAndStarts) {
+  ComInitialization com;
+  const std::wstring korean = L"\uD55C\uAD6D\uC5B4";  // 한국어
+  const std::wstring folder = Wide(runDir_) + L"\\" + korean;
+  const std::wstring program = folder + L"\\\u5DE5\u5177 " + korean + L".exe";  // 工具 한국어.exe
+  const std::wstring shortcut = Wide(runDir_) + L"\\" + korean + L" v2.lnk";
+  const std::wstring record = program + L".args";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileW((Wide(items_test::FolderOfThisProgram()) + L"\\arg_recorder.exe").c_str(), program.c_str(), FALSE));
+  ASSERT_TRUE(WriteWideShortcut(shortcut, program));
+
+  Drop<wchar_t>({program, shortcut});
+  const std::string programItem = kGongJu + " ___", shortcutItem = "___ v2";
+  ASSERT_EQ(ItemNames(), (std::vector<GbkText>{programItem, shortcutItem}));
+  ProgramItemCommands system(window_);
+  for (const std::string& item : {programItem, shortcutItem}) {
+    SCOPED_TRACE(item);
+    const GbkText target = category_file::Read(item, store_text::kTargetKey);
+    EXPECT_EQ(target.find('?'), GbkText::npos) << target;
+    EXPECT_TRUE(target.starts_with("##APP##")) << "the run folder keeps its own name: " << target;
+    ASSERT_EQ(LongPath(Wide(ResolveAppPlaceholder(target))), program) << target;
+    DeleteFileW(record.c_str());
+    OpenItem(system, {item, CategoryFile()});
+    EXPECT_TRUE(items_test::WaitFor([&] { return GetFileAttributesW(record.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+        << "the program did not start";
+  }
 }
 
 }  // namespace

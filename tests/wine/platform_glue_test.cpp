@@ -74,7 +74,7 @@ TEST(ExceptionBoundary, ATimerWhoseCallbackThrowsKeepsFiring) {
   timer.stop();
 }
 
-int32_t ThrowingDropCallback(int32_t, int32_t, const GbkText&, const GbkText&) { throw std::bad_alloc(); }
+int32_t ThrowingDropCallback(int32_t, int32_t, const DroppedFile&, const GbkText&) { throw std::bad_alloc(); }
 
 TEST(ExceptionBoundary, AHookedWindowSurvivesACallbackThatThrows) {
   HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
