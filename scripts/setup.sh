@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick fonts-wqy-microhei locales libx11-dev
   icoutils liblnk-utils sox timidity timgm6mb-soundfont
   clang libclang-rt-14-dev
+  qemu-user-static  # runs the 32-bit product where the kernel refuses 32-bit programs (scripts/emulate-32)
 )
 
 SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo

@@ -80,3 +80,22 @@ if [ "$target" = win32 ] && [ -z "${TOVENK_CTEST_ARGS:-}" ]; then
   step "the 64-bit twin starts, paints and exits"
   scripts/with-wine.sh --target win64 ctest --preset win64 -L twin
 fi
+
+# Where the kernel refuses 32-bit programs, the layer above ran the twin: the file users get runs
+# its smoke scenarios under emulation (scripts/smoke.sh). Where even that cannot be, the log says
+# loudly, at once and in the summary, that the product was not run.
+if [ "$target" = win64 ] && [ -n "$(scripts/wine-target --why)" ]; then
+  not_run=""
+  if [ -n "${TOVENK_CTEST_ARGS:-}" ]; then
+    not_run="TOVENK_CTEST_ARGS picks the tests, so the product smoke layer is left out"
+  else
+    not_run=$(scripts/emulate-32 --why)
+  fi
+  if [ -z "$not_run" ]; then
+    step "product smoke layer (build/win32/Tovenk.exe under emulation)"
+    scripts/smoke.sh
+  else
+    notice+=$'\n'"!!!! THE PRODUCT WAS NOT RUN: build/win32/Tovenk.exe never started in this run ($not_run)"
+    printf '\n%s\n' "${notice##*$'\n'}"
+  fi
+fi

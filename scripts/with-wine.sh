@@ -5,17 +5,25 @@
 #   scripts/with-wine.sh [--target win32|win64] [--keeper path/keeper.exe] COMMAND [ARG...]
 # The target is the preset whose programs run in the session (default: scripts/wine-target). For
 # win32, the product, the prefix must be a WoW64 prefix and a 32-bit program must be seen to run.
+#   scripts/with-wine.sh --emulate-32 [...] COMMAND [ARG...]
+# runs the whole session in scripts/emulate-32's private namespace, where the kernel refuses 32-bit
+# programs: the 32-bit side of Wine runs under qemu-user, far slower, with a template of its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-target="" keeper=""
+target="" keeper="" emulate=no
+arguments=("$@")
 while [ $# -gt 0 ]; do
   case $1 in
     --target) target=$2; shift 2 ;;
     --keeper) keeper=$2; shift 2 ;;
+    --emulate-32) emulate=yes; shift ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--target win32|win64] [--keeper keeper.exe] COMMAND..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--target win32|win64] [--keeper keeper.exe] [--emulate-32] COMMAND..." >&2; exit 2; }
+if [ $emulate = yes ] && [ "${TOVENK_EMULATED_32:-}" != 1 ]; then
+  exec "$root/scripts/emulate-32" "$0" "${arguments[@]}"
+fi
 [ -n "$target" ] || target=$("$root/scripts/wine-target")
 case $target in win32 | win64) ;; *) echo "with-wine: unknown target '$target'" >&2; exit 2 ;; esac
 [ -n "$keeper" ] || keeper="$root/build/$target/keeper.exe"
@@ -64,9 +72,13 @@ fi
 # without the 32-bit loader has an empty syswow64 ("could not load kernel32.dll, status c0000135").
 # The ready marker names the Wine build and the prefix kind, so a template made by another Wine, or
 # before 32-bit programs could run, is made again.
+# An emulated session's prefix is made by emulated 32-bit programs (2 to 3 minutes): it has a
+# template of its own, and never waits for, nor replaces, the template of native sessions.
 template=${TOVENK_WINE_TEMPLATE:-/var/tmp/tovenk-wine-template}
+[ $emulate = no ] || template+=-emulated
 kind=win64-only
 [ $runs32 = no ] || kind="wow64 (wine32 $(dpkg-query -W -f='${Version}' wine32:i386 2>/dev/null || echo unknown))"
+[ $emulate = no ] || kind+=", 32-bit side under $(/usr/bin/qemu-i386-static --version | head -1)"
 marker="tovenk template 2: $("$WINE" --version 2>/dev/null), $kind"
 prefix_ready() {
   [ "$(cat "$1/.tovenk-ready" 2>/dev/null)" = "$marker" ] && [ -f "$1/drive_c/windows/system32/kernel32.dll" ] &&
@@ -76,6 +88,7 @@ exec 9>"$template.lock"
 flock 9  # one session makes the template; the others wait for it
 if ! prefix_ready "$template"; then
   echo "with-wine: making the Wine prefix template $template ($marker)" >&2
+  made_from=$SECONDS
   rm -rf "$template"; mkdir -p "$template"
   export WINEPREFIX=$template
   "$WINE" wineboot -i </dev/null >"$session/wineboot.log" 2>&1 || true
@@ -90,6 +103,7 @@ if ! prefix_ready "$template"; then
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
   "$WINESERVER" -w
   printf '%s' "$marker" >"$template/.tovenk-ready"
+  echo "with-wine: template made in $((SECONDS - made_from)) s" >&2
 fi
 export WINEPREFIX=$session/prefix
 cp -a "$template" "$WINEPREFIX"
@@ -112,5 +126,6 @@ proves() {
 }
 proves cmd tovenk-64 "a 64-bit program"
 [ "$target" = win64 ] || proves 'C:\windows\syswow64\cmd.exe' tovenk-32 "a 32-bit program"
+[ $emulate = no ] || echo "with-wine: emulated session ready after $SECONDS s" >&2
 
 "$@"

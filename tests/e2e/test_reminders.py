@@ -32,10 +32,13 @@ def fixed_pattern(t):
 
 
 class ReminderWindow:
-    def __init__(self, launcher):
+    def __init__(self, launcher, command=True, wait=10.0):
+        """The reminder window, opened by its command unless `command` is False (it was opened
+        otherwise, e.g. from the menu), once it is there (within `wait` seconds)."""
         self.launcher = launcher
-        launcher.command(OPEN_REMINDERS)
-        code, fields = probe("window", WINDOW_CLASS, 10000)
+        if command:
+            launcher.command(OPEN_REMINDERS)
+        code, fields = probe("window", WINDOW_CLASS, int(wait * 1000))
         assert code == 0, "the reminder window did not open"
         self.hwnd = fields[0]
         self.caption = unhex(fields[6]).decode("gbk")

@@ -15,7 +15,11 @@ import unittest
 
 WINE = os.environ.get("WINE", "")
 EXE = os.environ.get("TOVENK_EXE", "")
-PROBE = os.environ.get("TOVENK_WINPROBE", "")
+# Where the program under test runs emulated, the programs that drive it come from a build that runs
+# natively (TOVENK_HELPER_DIR: winprobe.exe, input_probe.exe, arg_recorder.exe, ...), so that each
+# look at a window costs milliseconds, not a minute.
+HELPER_DIR = os.environ.get("TOVENK_HELPER_DIR", "")
+PROBE = os.path.join(HELPER_DIR, "winprobe.exe") if HELPER_DIR else os.environ.get("TOVENK_WINPROBE", "")
 MAIN_CLASS = "TovenkMainWindow"
 IDOK, IDYES, IDNO = 1, 6, 7
 WM_CLOSE, WM_COMMAND = 0x0010, 0x0111
