@@ -171,12 +171,12 @@ def focus_launcher():
 
     def focused():
         done = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
-                              stdin=subprocess.DEVNULL, timeout=30)
+                              stdin=subprocess.DEVNULL, timeout=30, env=screen.TOOL_ENV)
         return done.stdout.strip() == x_window
 
     if not focused():
         subprocess.run(["xdotool", "windowfocus", x_window], stdin=subprocess.DEVNULL, capture_output=True,
-                       timeout=30)
+                       timeout=30, env=screen.TOOL_ENV)
         wait_until(focused, 5)
 
 
@@ -200,7 +200,7 @@ def choose(test, app, window, grid, j, command):
 def explorer_window_named(name):
     """True when Wine's Explorer shows a window with that title (an X window of explorer.exe)."""
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, stdin=subprocess.DEVNULL,
-                          timeout=30).stdout
+                          timeout=30, env=screen.TOOL_ENV).stdout
     return ('"%s": ("explorer.exe"' % name) in tree
 
 
@@ -211,7 +211,7 @@ def drop(window, unix_paths, at=(150, 200)):
     source's exit code (0 once the drop was taken)."""
     assert XDND_DROP, "TOVENK_XDND_DROP is not set"
     done = subprocess.run([XDND_DROP, str(window.left + at[0]), str(window.top + at[1]), *unix_paths],
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=60, env=screen.TOOL_ENV)
     return done.returncode
 
 
