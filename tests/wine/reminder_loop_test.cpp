@@ -107,7 +107,7 @@ TEST_F(ReminderLoop, TheRingToneChoosesTheTuneAndAboveSevenOnlyTheBalloonShows) 
   }
 }
 
-TEST_F(ReminderLoop, RingingThroughTheProgramsOwnTuneAndTrayWithoutADeviceKeepsTheReminderAndEndsTheTune) {
+TEST_F(ReminderLoop, RingingWithoutADeviceKeepsTheReminderAndTheTunesWorkerEnds) {
   const std::string file = "\xC3\xBF\xC4\xEA\xC3\xBF\xD4\xC2\xC3\xBF\xC8\xD5\xC3\xBF\xCA\xB1\xC3\xBF\xB7\xD6#$##$#x#$##*#";
   WriteReminders(file);
   SetReminderSeams({[this] { return now_; }, nullptr, nullptr});
