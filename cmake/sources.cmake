@@ -23,6 +23,16 @@ function(tovenk_collect_sources core_var win_var posix_var)
   set(${posix_var} ${posix} PARENT_SCOPE)
 endfunction()
 
+# The exit code of a GoogleTest program whose tests passed but some skipped themselves
+# (tests/test_main.cpp): CTest lists it as skipped, not passed.
+set(TOVENK_TEST_SKIPPED_CODE 77)
+
+# The main of every GoogleTest program, built once per tree.
+function(tovenk_add_test_main)
+  add_library(tovenk_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+  target_link_libraries(tovenk_test_main PUBLIC gtest)
+endfunction()
+
 # One test program per "*_test.cpp" file of a folder, one CTest entry per program.
 function(tovenk_add_gtest_dir dir lib)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
@@ -31,10 +41,10 @@ function(tovenk_add_gtest_dir dir lib)
     get_filename_component(name ${t} NAME_WE)
     set(target ${kind}_${name})
     add_executable(${target} ${t})
-    target_link_libraries(${target} PRIVATE ${lib} gtest gtest_main)
+    target_link_libraries(${target} PRIVATE ${lib} tovenk_test_main)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE TOVENK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES TIMEOUT 300 LABELS ${kind})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300 LABELS ${kind} SKIP_RETURN_CODE ${TOVENK_TEST_SKIPPED_CODE})
   endforeach()
 endfunction()

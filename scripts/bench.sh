@@ -22,7 +22,7 @@ else
   cmake --preset "$target" >/dev/null
 fi
 cmake --build "$build" --target keeper Tovenk "${benches[@]}"
-echo "bench: timing $build/Tovenk.exe ($(i686-w64-mingw32-objdump -f "$build/Tovenk.exe" | sed -n 's/.*file format //p'))"
+echo "bench: timing $build/Tovenk.exe ($(LC_ALL=C i686-w64-mingw32-objdump -f "$build/Tovenk.exe" | sed -n 's/.*file format //p'))"
 
 programs=()
 for name in "${benches[@]}"; do

@@ -3,6 +3,7 @@
 # DLLs shipped with Windows (so it runs from any folder without installation), and that no test
 # code came into it (the same build tree makes the Wine tests).
 set -euo pipefail
+export LC_ALL=C  # objdump's lines are read below: in English whatever the session's locale
 exe=$1 format=$2
 case $format in pei-i386) objdump=i686-w64-mingw32-objdump ;; *) objdump=x86_64-w64-mingw32-objdump ;; esac
 headers=$("$objdump" -p "$exe")

@@ -22,7 +22,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=cl
 cmake --build "$build" -j "${JOBS:-2}" --target "${names[@]/%/_fuzz}"
 
 if [ "$seconds" = 0 ]; then
-  ctest --test-dir "$build" --output-on-failure -R "^($(IFS='|'; echo "${names[*]}"))_fuzz\$"
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -R "^($(IFS='|'; echo "${names[*]}"))_fuzz\$"
   exit
 fi
 

@@ -2,6 +2,7 @@
 # One-time machine set-up for building and testing Tovenk on Debian 12.
 # Idempotent and quiet when everything is already in place; needs root for apt and locale-gen.
 set -euo pipefail
+export LC_ALL=C  # the output of dpkg and locale is read below: in English whatever the session's locale
 
 PACKAGES=(
   cmake ninja-build g++ gcc libc6-dev git python3

@@ -5,6 +5,9 @@
 # and the start-up and paint scenarios against the 64-bit twin. On a machine that cannot run 32-bit programs (scripts/wine-target says why) the Wine
 # layer runs against the twin instead, and the log says so at the start and at the end.
 # Prints the time of every layer; exits non-zero when any layer fails. No test is run twice.
+# A filter that matches no test fails (the test presets say so). A test that skipped itself is
+# listed as not run; in CI (CI set, as CI services do) it fails its layer, by name: there
+# scripts/setup.sh has installed everything every test needs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -35,6 +38,21 @@ summary() {
   [ $rc = 0 ] && echo "test: every layer passed" || echo "test: FAILED (exit $rc) in: ${timings[-1]##*  }"
 }
 trap summary EXIT
+
+# Runs a ctest command with its output shown; in CI, fails when a test did not run, naming it.
+in_ci() { case ${CI:-} in "" | false | 0) return 1 ;; esac; }
+run_tests() {
+  local log rc=0
+  log=$(mktemp)
+  "$@" 2>&1 | tee "$log" || rc=$?
+  if in_ci && grep -q '^The following tests did not run:' "$log"; then
+    echo "test: FAILED: in CI every test must run, and these did not (skipped, or not run):"
+    sed -n '/^The following tests did not run:/,/^$/p' "$log" | tail -n +2
+    [ $rc != 0 ] || rc=1
+  fi
+  rm -f "$log"
+  return $rc
+}
 [ -z "$notice" ] || printf '%s\n' "$notice"
 
 for preset in native native-asan; do
@@ -42,11 +60,11 @@ for preset in native native-asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   step "unit tests ($preset)"
-  ctest --preset "$preset" -j "$jobs"
+  run_tests ctest --preset "$preset" -j "$jobs"
 done
 
 step "fuzz targets, once over their seeds (no fuzzing)"
-JOBS=$jobs bash scripts/fuzz.sh 0
+run_tests env JOBS="$jobs" bash scripts/fuzz.sh 0
 
 # The 32-bit build always compiles the Wine tests and tools too: only it catches a callback
 # without CALLBACK, a structure of the wrong size for 32 bits, a pointer cut to 32 bits.
@@ -75,10 +93,10 @@ fi
 bash scripts/check-exe.sh build/win64/Tovenk.exe pei-x86-64
 
 step "Wine integration tests and end-to-end scenarios ($target)"
-scripts/with-wine.sh --target "$target" ctest --preset "$target" ${TOVENK_CTEST_ARGS:-}
+run_tests scripts/with-wine.sh --target "$target" ctest --preset "$target" ${TOVENK_CTEST_ARGS:-}
 if [ "$target" = win32 ] && [ -z "${TOVENK_CTEST_ARGS:-}" ]; then
   step "the 64-bit twin starts, paints and exits"
-  scripts/with-wine.sh --target win64 ctest --preset win64 -L twin
+  run_tests scripts/with-wine.sh --target win64 ctest --preset win64 -L twin
 fi
 
 # Where the kernel refuses 32-bit programs, the layer above ran the twin: the file users get runs

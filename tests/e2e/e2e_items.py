@@ -26,11 +26,14 @@ TARGET, ARGUMENTS, ICON_SOURCE, ICON_HASH = "文件位置", "运行参数", "图
 ICON = "e2e0" * 8 + ".bmp"  # a cached icon's name: 32 hexadecimal digits and the extension
 WINDOW_AT = {"左边": "200", "顶边": "150", "宽": "320", "高": "560"}
 
-# Menu command identifiers (WM_COMMAND).
-PREVIEW_FOLDER, OPEN_ITEM, SIMULATED_RUN, OPEN_LOCATION = 1032, 1033, 1034, 1035
-ITEM_START_WITH_SYSTEM, RENAME_ITEM, CHANGE_ARGUMENTS, DELETE_ITEM = 1036, 1037, 1038, 1040
-ITEM_SHORTCUT = 1041
-REPAIR_DROP = 1011
+# The item menu of an item that is not a folder, in the order the keys meet its entries ("预览内容(目录)",
+# first of all, shows only for a folder). choose() picks an entry by its place here.
+OPEN_ITEM, SIMULATED_RUN, OPEN_LOCATION, ITEM_START_WITH_SYSTEM = "打开项目", "手动运行(模拟)", "打开文件位置", "设置开机启动"
+RENAME_ITEM, CHANGE_ARGUMENTS, CHANGE_ICON, DELETE_ITEM = "更改项目名称", "更改项目命令行", "更改/自定义图标", "删除项目"
+ITEM_SHORTCUT = "生成快捷方式"
+ITEM_MENU = (OPEN_ITEM, SIMULATED_RUN, OPEN_LOCATION, ITEM_START_WITH_SYSTEM, RENAME_ITEM, CHANGE_ARGUMENTS, CHANGE_ICON,
+             DELETE_ITEM, ITEM_SHORTCUT)
+REPAIR_DROP = 1011  # a command identifier (WM_COMMAND) of the settings menu
 IDOK, IDCANCEL = 1, 2
 
 
@@ -171,13 +174,14 @@ def focus_launcher():
 
     def focused():
         done = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
-                              stdin=subprocess.DEVNULL, timeout=30)
+                              stdin=subprocess.DEVNULL, timeout=30, env=screen.TOOL_ENV)
         return done.stdout.strip() == x_window
 
     if not focused():
         subprocess.run(["xdotool", "windowfocus", x_window], stdin=subprocess.DEVNULL, capture_output=True,
-                       timeout=30)
-        wait_until(focused, 5)
+                       timeout=30, env=screen.TOOL_ENV)
+        if not wait_until(focused, 5):
+            raise AssertionError("the launcher's window did not get the X focus: keys would go elsewhere")
 
 
 def menu_keys(*keys):
@@ -186,21 +190,21 @@ def menu_keys(*keys):
     for key in keys:
         screen.xdotool("key", key)
         time.sleep(0.05)
-    wait_until(lambda: probe("menu", 0)[0] != 0, 10)
+    if not wait_until(lambda: probe("menu", 0)[0] != 0, 10):
+        raise AssertionError("the menu is still open after the keys %s" % " ".join(keys))
 
 
-def choose(test, app, window, grid, j, command):
-    """Item j picked by a right press, its menu closed, then the command sent as the menu sends
-    it: the selection is the one the right press made."""
+def choose(test, window, grid, j, entry):
+    """Item j's menu opened by a right press, and `entry` of ITEM_MENU picked in it with the keys,
+    as a user does: the menu itself sends the command."""
     open_item_menu(test, window, grid, j)
-    menu_keys("Escape")
-    app.command(command)
+    menu_keys(*(["Down"] * (ITEM_MENU.index(entry) + 1)), "Return")
 
 
 def explorer_window_named(name):
     """True when Wine's Explorer shows a window with that title (an X window of explorer.exe)."""
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, stdin=subprocess.DEVNULL,
-                          timeout=30).stdout
+                          timeout=30, env=screen.TOOL_ENV).stdout
     return ('"%s": ("explorer.exe"' % name) in tree
 
 
@@ -211,7 +215,7 @@ def drop(window, unix_paths, at=(150, 200)):
     source's exit code (0 once the drop was taken)."""
     assert XDND_DROP, "TOVENK_XDND_DROP is not set"
     done = subprocess.run([XDND_DROP, str(window.left + at[0]), str(window.top + at[1]), *unix_paths],
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=60, env=screen.TOOL_ENV)
     return done.returncode
 
 

@@ -10,15 +10,18 @@ import subprocess
 import time
 
 EXE = os.environ.get("TOVENK_EXE", "")
+# The environment of every tool but Wine whose output is read: messages and numbers in the C
+# locale, whatever the session's. Wine itself keeps the session's locale (code page 936).
+TOOL_ENV = dict(os.environ, LC_ALL="C")
 
 
 def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True, stdin=subprocess.DEVNULL, timeout=30)
+    subprocess.run(["xdotool", *map(str, args)], check=True, stdin=subprocess.DEVNULL, timeout=30, env=TOOL_ENV)
 
 
 def pointer_position():
     out = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, capture_output=True,
-                         stdin=subprocess.DEVNULL, timeout=30).stdout.decode()
+                         stdin=subprocess.DEVNULL, timeout=30, env=TOOL_ENV).stdout.decode()
     values = dict(line.split("=", 1) for line in out.split() if "=" in line)
     return int(values["X"]), int(values["Y"])
 

@@ -3,12 +3,11 @@ rename and delete with their input and message boxes (refused names write nothin
 window "排列类别序列", whose every button stores "类别" at once and whose close rebuilds the
 catalogue, dropping a category deleted meanwhile."""
 import os
-import time
 import unittest
 
 import e2e_items as items
 import e2e_screen as screen
-from tovenk_e2e import IDNO, IDOK, IDYES, LauncherTestCase, gbk, probe, unhex, wait_until, write_bmp
+from tovenk_e2e import IDNO, IDOK, IDYES, LauncherTestCase, gbk, probe, quiet, unhex, wait_until, write_bmp
 
 NEW, RENAME, ORDER, DELETE = 1, 2, 3, 4  # positions in the category menu
 ORDER_CLASS = "TovenkCategoryOrder"
@@ -150,7 +149,8 @@ class CategoriesTest(LauncherTestCase):
         self.assertIsNotNone(app.wait_exit(), "the launcher did not exit")
         app.start()
         self.assertIsNotNone(app.window())
-        time.sleep(1)
+        self.assertTrue(app.answers(), "the launcher does not answer")  # its start, loading included, is done
+        self.assertTrue(quiet(app.settings_path, 1.0, 10), "the settings file keeps changing")
         self.assertEqual(self.stored(app), "C#@#@#A#@#@#")
         self.assertEqual(self.stored(app, "上次打开"), "A")
 

@@ -9,7 +9,6 @@ import e2e_items as items
 import e2e_screen as screen
 from tovenk_e2e import IDOK, LauncherTestCase, probe, unhex, wait_until
 
-CHANGE_ICON = 7  # position of "更改/自定义图标" in the item menu of a program item
 FILE_NAME_EDIT = 0x47C
 RED = (220, 20, 20)
 
@@ -36,8 +35,7 @@ class IconChangeTest(LauncherTestCase):
         icon = os.path.join(app.run_dir, "mine.ico")
         write_ico(icon, RED)
 
-        items.open_item_menu(self, window, grid, 1)
-        items.menu_keys(*(["Down"] * CHANGE_ICON), "Return")
+        items.choose(self, window, grid, 1, items.CHANGE_ICON)
         def dialog():
             code, fields = probe("window", "#32770", 10000)
             return fields if code == 0 and fields[1] == "1" else None

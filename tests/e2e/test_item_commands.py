@@ -42,14 +42,13 @@ class ItemCommandsTest(LauncherTestCase):
     def test_open_item_picked_from_the_menu_with_the_keys(self):
         app, window, grid = items.start(self, {"rec": items.item("##APP##rec.exe", "--menu")})
         rec = items.install_recorder(app, "rec.exe")
-        items.open_item_menu(self, window, grid, 1)
-        items.menu_keys("Down", "Return")  # the first entry: "打开项目"
+        items.choose(self, window, grid, 1, items.OPEN_ITEM)
         self.assertEqual(items.recorded(rec)[0], "--menu")
 
     def test_simulated_run_starts_the_program_in_its_own_folder(self):
         app, window, grid = items.start(self, {"rec": items.item("##APP##deep\\tool\\rec.exe", "-sim")})
         rec = items.install_recorder(app, "deep/tool/rec.exe")
-        items.choose(self, app, window, grid, 1, items.SIMULATED_RUN)
+        items.choose(self, window, grid, 1, items.SIMULATED_RUN)
         self.assertEqual(items.recorded(rec), ("-sim", items.dos_path(app.run_dir) + "\\deep\\tool"))
 
     def test_show_in_folder_opens_explorer_on_the_items_folder_or_says_it_is_gone(self):
@@ -58,16 +57,16 @@ class ItemCommandsTest(LauncherTestCase):
         os.makedirs(os.path.join(app.run_dir, "shown"))
         with open(os.path.join(app.run_dir, "shown", "a.txt"), "wb") as f:
             f.write(b"a")
-        items.choose(self, app, window, grid, 2, items.OPEN_LOCATION)
+        items.choose(self, window, grid, 2, items.OPEN_LOCATION)
         self.assert_box(app, "项目错误", "gone" + MISSING + items.dos_path(app.run_dir) + "\\gone.txt")
         self.addCleanup(lambda: probe("close", "ExplorerWClass"))
-        items.choose(self, app, window, grid, 1, items.OPEN_LOCATION)
+        items.choose(self, window, grid, 1, items.OPEN_LOCATION)
         self.assertTrue(wait_until(lambda: items.explorer_window_named("shown"), 10), "no Explorer window on the folder")
 
     def test_rename_through_the_input_box(self):
         app, window, grid = items.start(self, {"old": items.item("##APP##a.exe", "null"),
                                                "other": items.item("##APP##b.exe", "null")})
-        items.choose(self, app, window, grid, 1, items.RENAME_ITEM)
+        items.choose(self, window, grid, 1, items.RENAME_ITEM)
         box = items.input_box()
         self.assertIsNotNone(box, "no input box")
         self.assertEqual((box.caption, box.prompt, box.text), ("信息：", "新项目名称：", "old"))
@@ -76,7 +75,7 @@ class ItemCommandsTest(LauncherTestCase):
         self.assertEqual(items.sections(app)["新名字"][items.TARGET], "##APP##a.exe")
 
         # The grid was reloaded: the renamed item is item 1 and a second rename offers its new name.
-        items.choose(self, app, window, grid, 1, items.RENAME_ITEM)
+        items.choose(self, window, grid, 1, items.RENAME_ITEM)
         box = items.input_box()
         self.assertEqual(box.text, "新名字")
         box.cancel()
@@ -87,7 +86,7 @@ class ItemCommandsTest(LauncherTestCase):
         app, window, grid = items.start(self, {"rec": items.item("##APP##rec.exe", "null"),
                                                "doc": items.item("##APP##d.txt")})
         rec = items.install_recorder(app, "rec.exe")
-        items.choose(self, app, window, grid, 1, items.CHANGE_ARGUMENTS)
+        items.choose(self, window, grid, 1, items.CHANGE_ARGUMENTS)
         box = items.input_box()
         self.assertIsNotNone(box, "no input box")
         self.assertEqual((box.caption, box.prompt, box.text), ("修改项目命令行", "rec 的命令行：", ""))
@@ -97,7 +96,7 @@ class ItemCommandsTest(LauncherTestCase):
         self.assertEqual(items.recorded(rec)[0], "--port 80")
 
         # A document carries no run arguments.
-        items.choose(self, app, window, grid, 2, items.CHANGE_ARGUMENTS)
+        items.choose(self, window, grid, 2, items.CHANGE_ARGUMENTS)
         self.assert_box(app, "信息：", "该项目不能够修改命令行！")
 
     def test_delete_takes_the_item_and_its_icon_without_asking(self):
@@ -111,7 +110,7 @@ class ItemCommandsTest(LauncherTestCase):
         keys = items.sections(app)
         keys["a"][items.ICON_HASH] = own_name
         items.write_ini(items.category_path(app), keys)
-        items.choose(self, app, window, grid, 1, items.DELETE_ITEM)
+        items.choose(self, window, grid, 1, items.DELETE_ITEM)
         self.assertTrue(wait_until(lambda: list(items.sections(app)) == ["b"], 10))
         # The icon goes right after its section.
         self.assertTrue(wait_until(lambda: not os.path.exists(own), 5), "the item's icon stays")
@@ -119,7 +118,7 @@ class ItemCommandsTest(LauncherTestCase):
 
     def test_start_with_system_of_the_item_menu_is_not_there_yet(self):
         app, window, grid = items.start(self, {"a": items.item("##APP##a.exe", "null")})
-        items.choose(self, app, window, grid, 1, items.ITEM_START_WITH_SYSTEM)
+        items.choose(self, window, grid, 1, items.ITEM_START_WITH_SYSTEM)
         self.assert_box(app, "信息：", "还没有填充代码！")
 
     def show_preview(self, window, grid):

@@ -107,23 +107,23 @@ class HostileItemNamesTest(LauncherTestCase):
         self.assertEqual(screen.wait_shot("item-names", lambda shot: shot.pixel(*at) == RED).pixel(*at), RED)
 
         # Its simulated run starts it: the temporary shortcut's name is the program's own.
-        items.choose(self, app, window, grid, 1, items.SIMULATED_RUN)
+        items.choose(self, window, grid, 1, items.SIMULATED_RUN)
         self.assertEqual(items.recorded(hostile_rec), ("-hostile", items.dos_path(app.run_dir) + "\\hostile"))
         self.assertTrue(items.no_box_left(app))
         for p in planted:
             self.assertTrue(p.untouched(), p.path)
 
         # "生成快捷方式": the message instead of the folder browser.
-        items.choose(self, app, window, grid, 1, items.ITEM_SHORTCUT)
+        items.choose(self, window, grid, 1, items.ITEM_SHORTCUT)
         self.assert_refused(app, planted)
         self.assertNotEqual(probe("browse", 500, "-")[0], 0, "a folder browser came up")
 
         # The normal item: simulated run, and a shortcut into a chosen folder under its own name.
-        items.choose(self, app, window, grid, 2, items.SIMULATED_RUN)
+        items.choose(self, window, grid, 2, items.SIMULATED_RUN)
         self.assertEqual(items.recorded(normal_rec), ("-normal", items.dos_path(app.run_dir) + "\\tools"))
         out = os.path.join(app.run_dir, "out")
         os.makedirs(out)
-        items.choose(self, app, window, grid, 2, items.ITEM_SHORTCUT)
+        items.choose(self, window, grid, 2, items.ITEM_SHORTCUT)
         code, _ = probe("browse", 30000, items.dos_path(out).encode("gbk").hex())
         self.assertEqual(code, 0, "the folder browser did not take the folder")
         shortcut = os.path.join(out, NORMAL + ".lnk")
@@ -135,7 +135,7 @@ class HostileItemNamesTest(LauncherTestCase):
         os.remove(os.path.join(app.data_dir, HOSTILE_ICON))
         before = items.sections(app)[HOSTILE]
         # A cancelled rename reloads the items.
-        items.choose(self, app, window, grid, 2, items.RENAME_ITEM)
+        items.choose(self, window, grid, 2, items.RENAME_ITEM)
         box = items.input_box()
         self.assertIsNotNone(box, "no input box")
         box.cancel()

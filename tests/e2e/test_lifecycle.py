@@ -145,7 +145,9 @@ class LifecycleTest(LauncherTestCase):
 
         # One write, a second after the last move; then nothing more.
         self.assertTrue(wait_until(lambda: [t for t in watch.changes if t > started], 5), "no write after the drag")
-        time.sleep(1.5)  # a second write would come a second after the first
+        self.assertTrue(app.answers(), "the launcher does not answer")
+        # A second write would come a second after the first.
+        self.assertTrue(quiet(app.settings_path, 1.5, 10), "the settings file keeps changing")
         writes = [round(t - last_move, 2) for t in watch.stop() if t > started]
         after = thread_count()
         self.assertGreaterEqual(len(samples), 3, "too few looks at the threads during the drag")

@@ -1,7 +1,7 @@
 """A reminder for the next minute of the real clock rings in the real program: its content comes up
 in a balloon of the shell's tray (Wine's tray shows balloons as tooltips of its own), and the
 reminder stays in the file and in the list. This Wine has no MIDI device, so the tune is silent.
-The scenario needs the program's tray icon; without one it is skipped (CTest: not run)."""
+The balloon is seen through the program's tray icon, which must be there (as in test_desktop)."""
 import datetime
 import os
 import time
@@ -31,8 +31,7 @@ class ReminderRing(LauncherTestCase):
         launcher.write_settings({"窗口数据": {"左边": "950", "顶边": "100", "宽": "300", "高": "360"}})
         launcher.start()
         self.assertIsNotNone(launcher.window())
-        if not wait_until(lambda: probe("child", TRAY, TRAY_ICON)[0] == 0, 5):
-            self.skipTest("the program shows no tray icon, so no balloon can be seen")
+        self.assertTrue(wait_until(lambda: probe("child", TRAY, TRAY_ICON)[0] == 0, 5), "the program shows no tray icon")
         self.assertEqual(balloon_texts(), [])
 
         # "延迟提醒" with 1: a reminder for the next minute. Added well inside a minute, so that
@@ -47,10 +46,20 @@ class ReminderRing(LauncherTestCase):
         path = os.path.join(launcher.data_dir, "timedata.s")
         self.assertTrue(wait_until(lambda: read_file(path) == expected, 10))
 
-        # It rings within a second or two of the minute's change (the tray shows the balloon
-        # after its own short delay).
-        self.assertTrue(wait_until(lambda: "临时提醒！" in balloon_texts(), 80), "no balloon came")
-        self.assertEqual(datetime.datetime.now().minute, due.minute)
+        # It rings in its minute (the tray shows the balloon after its own short delay). Each look
+        # notes when it began and ended: the balloon came after the last look that missed it began,
+        # and before the look that saw it ended, however slow the looks are under load.
+        looks = [(datetime.datetime.now(), datetime.datetime.now(), False)]  # the reminder was added
+        def rung():
+            began = datetime.datetime.now()
+            seen = "临时提醒！" in balloon_texts()
+            looks.append((began, datetime.datetime.now(), seen))
+            return seen
+        self.assertTrue(wait_until(rung, 80), "no balloon came")
+        minute = due.replace(second=0, microsecond=0)
+        self.assertGreaterEqual(looks[-1][1], minute, "it rang before its minute: looks %s" % looks[-2:])
+        self.assertLess(looks[-2][0], minute + datetime.timedelta(minutes=1),
+                        "it rang after its minute: looks %s" % looks[-2:])
         self.assertEqual(read_file(path), expected)
         self.assertEqual(window.rows(), 1)
 

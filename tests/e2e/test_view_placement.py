@@ -76,7 +76,8 @@ class ViewPlacementTest(LauncherTestCase):
 
     def test_a_window_inside_the_screen_stays_where_it_is(self):
         app = self.start(window={"左边": "300", "顶边": "200", "宽": "240", "高": "300"})
-        time.sleep(1.0)
+        self.assertTrue(app.answers(), "the launcher does not answer")  # its start, placing included, is done
+        time.sleep(1.0)  # and a correction on a timer would have come by now
         w = app.window()
         self.assertEqual((w.left, w.top), (300, 200))
 
@@ -87,7 +88,9 @@ class ViewPlacementTest(LauncherTestCase):
         probe("moves", MAIN_CLASS, 10, 50, 7)
         last_move = time.monotonic()
         wait_until(lambda: watch.changes, 10)
-        time.sleep(1.5)  # a second write would come a second after the first
+        self.assertTrue(app.answers(), "the launcher does not answer")
+        # A second write would come a second after the first.
+        self.assertTrue(quiet(app.settings_path, 1.5, 10), "the settings file keeps changing")
         changes = watch.stop()
         self.assertEqual(len(changes), 1, "writes at %s" % [round(t - last_move, 2) for t in changes])
         self.assertGreater(changes[0] - last_move, 0.8)

@@ -222,9 +222,12 @@ class Launcher:
         probe("close", MAIN_CLASS)
 
     def command(self, command_id):
+        """Posts a menu command to the main window, which must be there."""
         code, fields = probe("window", MAIN_CLASS)
-        if code == 0:
-            probe("post", fields[0], WM_COMMAND, command_id, 0)
+        if code != 0:
+            raise AssertionError("no main window to send the command %d to" % command_id)
+        if probe("post", fields[0], WM_COMMAND, command_id, 0)[0] != 0:
+            raise AssertionError("the command %d could not be posted to the main window" % command_id)
 
     def answers(self, wait=10.0):
         """True once the main window's thread has handled a message sent now: everything it was

@@ -52,10 +52,11 @@ class MediaTools : public ::testing::Test {
                                              static_cast<std::streamsize>(bytes.size()));
     return p.string();
   }
-  // Runs a shell command with its output captured; the exit status, or -1.
+  // Runs a shell command with its output captured; the exit status, or -1. The tools' reports are
+  // read, so they run in the C locale (English labels, a decimal point) whatever the session's.
   int Run(const std::string& command, std::string* output = nullptr) {
     const std::string out = (dir_ / "tool-output.txt").string();
-    const int status = std::system((command + " >'" + out + "' 2>&1").c_str());
+    const int status = std::system(("export LC_ALL=C; " + command + " >'" + out + "' 2>&1").c_str());
     if (output) {
       std::ifstream in(out, std::ios::binary);
       output->assign(std::istreambuf_iterator<char>(in), {});

@@ -29,7 +29,8 @@ const std::string kHash = "\xCD\xBC\xB1\xEA" "hash";           // 图标hash
 const std::string kNotepad = "\xBC\xC7\xCA\xC2\xB1\xBE";       // 记事本
 const std::string kCategory = "\xC0\xE0\xB1\xF0\xCA\xFD\xBE\xDD";  // 类别数据
 
-// The system's profile functions, called the way the program's helpers are specified.
+// The system's profile functions, called as the program's own engine stands in for them: an empty
+// default and a 10240-byte buffer for a value, a 204800-byte buffer for the section names.
 namespace system_profile {
 
 GbkText Read(const std::string& path, const std::string& section, const std::string& key) {

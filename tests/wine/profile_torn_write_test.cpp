@@ -28,6 +28,7 @@ using wine_test::ScratchFolder;
 constexpr int kKills = 200;
 constexpr int kLanes = 4;
 constexpr DWORD kKilledCode = 99;
+constexpr int kStartTries = 3;
 
 // A category file of `items` items, as the program writes them (code page 936, CR LF).
 std::string CategoryText(int items) {
@@ -127,13 +128,29 @@ TEST(TornWriteWine, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewTextWhole) {
       ASSERT_TRUE(lane.goEvent && lane.readyEvent);
       std::string command = "\"" + writer + "\" \"" + lane.file + "\" \"" + texts + "\\a.txt\" \"" + texts +
                             "\\b.txt\" " + lane.go + " " + lane.ready;
-      STARTUPINFOA startup{};
-      startup.cb = sizeof startup;
       // Without a console: Wine would start a console host for every writer, which costs a
       // process per kill and keeps the test's output open when the test ends early.
-      ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
-                                 &startup, &lane.process))
-          << "round " << round << ": error " << GetLastError();
+      // ERROR_INTERNAL_ERROR is Wine's word for a new process that ended before it ran any code
+      // of its own (its loader never reached the server): a failure of the machine, not of the
+      // rewrite under test, so such a start is tried again, and every retry is printed.
+      DWORD error = 0;
+      for (int attempt = 1; attempt <= kStartTries; ++attempt) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        std::string line = command;  // CreateProcessA may write into it
+        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                           &lane.process)) {
+          error = 0;
+          break;
+        }
+        error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR) break;
+        printf("round %d: start %d of at most %d of a writer failed with error %lu"
+               " (the new process ended before it ran)\n",
+               round, attempt, kStartTries, error);
+        fflush(stdout);
+      }
+      ASSERT_EQ(error, 0u) << "round " << round << ": no writer started, error " << error;
     }
     std::shuffle(killOrder.begin(), killOrder.end(), random);
     for (Lane* killed : killOrder) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/worker_threads_win.h"
 #include "reminders/reminder_list.h"
 #include "reminders/reminder_texts.h"
 #include "reminders/tune_player_win.h"
@@ -106,13 +107,19 @@ TEST_F(ReminderLoop, TheRingToneChoosesTheTuneAndAboveSevenOnlyTheBalloonShows) 
   }
 }
 
-TEST_F(ReminderLoop, RingingThroughTheProgramsOwnTuneAndTrayDoesNotFailWithoutADevice) {
-  WriteReminders("\xC3\xBF\xC4\xEA\xC3\xBF\xD4\xC2\xC3\xBF\xC8\xD5\xC3\xBF\xCA\xB1\xC3\xBF\xB7\xD6#$##$#x#$##*#");
+TEST_F(ReminderLoop, RingingWithoutADeviceKeepsTheReminderAndTheTunesWorkerEnds) {
+  const std::string file = "\xC3\xBF\xC4\xEA\xC3\xBF\xD4\xC2\xC3\xBF\xC8\xD5\xC3\xBF\xCA\xB1\xC3\xBF\xB7\xD6#$##$#x#$##*#";
+  WriteReminders(file);
   SetReminderSeams({[this] { return now_; }, nullptr, nullptr});
   ArmReminders();
   now_ = At(8, 30);
   ReminderTick();  // this Wine has no MIDI output and no tray icon here: nothing is heard or shown
-  SUCCEED();
+  EXPECT_EQ(Reminders().records.size(), 1u);
+  EXPECT_EQ(wine_test::ReadAll(Reminders().filePath), file);
+  // The tune's worker finds no output and ends by itself, without being stopped.
+  const DWORD start = GetTickCount();
+  while (ProgramWorkers().Running() != 0 && GetTickCount() - start < 10000) Sleep(20);
+  EXPECT_EQ(ProgramWorkers().Running(), 0) << "the tune's worker is still there";
 }
 
 }  // namespace

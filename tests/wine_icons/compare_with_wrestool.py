@@ -50,6 +50,8 @@ def main() -> int:
         print("wrestool (icoutils) is missing", file=sys.stderr)
         return 2
     wow64 = is_32_bit(exe)
+    # wrestool's listing is read: in the C locale, whatever the session's (Wine keeps code page 936).
+    tool_env = dict(os.environ, LC_ALL="C")
     out = tempfile.mkdtemp(prefix="tovenk-icons.")
     try:
         env = dict(os.environ, TOVENK_ICON_DUMP_DIR="Z:" + out.replace("/", "\\"))
@@ -64,7 +66,8 @@ def main() -> int:
             windows_path = open(os.path.join(folder, "source.txt"), encoding="ascii").read().strip()
             unix_path = unix_path_of(prefix, windows_path, wow64)
             files += 1
-            listing = subprocess.run(["wrestool", "-l", "--type=14", unix_path], capture_output=True, text=True).stdout
+            listing = subprocess.run(["wrestool", "-l", "--type=14", unix_path], capture_output=True, text=True,
+                                     env=tool_env).stdout
             theirs = [m.group(2, 3) for m in map(LISTED.match, listing.splitlines()) if m]
             ours = open(os.path.join(folder, "names.txt"), encoding="ascii").read().split()
             if [name for name, _ in theirs] != ours:
@@ -74,7 +77,8 @@ def main() -> int:
             # All groups at once: wrestool names them FILE_14_NAME_LANGUAGE.ico.
             extracted = os.path.join(folder, "wrestool")
             os.mkdir(extracted)
-            subprocess.run(["wrestool", "-x", "--type=14", "-o", extracted + "/", unix_path], capture_output=True)
+            subprocess.run(["wrestool", "-x", "--type=14", "-o", extracted + "/", unix_path], capture_output=True,
+                           env=tool_env)
             base = os.path.basename(unix_path)
             for position, (name, language) in enumerate(theirs, 1):
                 groups += 1

@@ -19,7 +19,8 @@ TOVENK_SHORTCUT_OUT="Z:$(printf '%s' "$out" | tr / '\\')" \
 status=0
 checked=0
 while IFS='|' read -r file target workdir args iconpath iconindex; do
-  info=$(lnkinfo -c windows-936 "$out/$file")
+  # Its field names are read: in English whatever the session's locale; its names stay UTF-8.
+  info=$(LC_ALL=C.UTF-8 lnkinfo -c windows-936 "$out/$file")
   field() { printf '%s\n' "$info" | sed -n "s/^\t$1\t*: //p" | head -n 1; }
   expect() {
     local got
