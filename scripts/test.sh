@@ -111,7 +111,7 @@ if [ "$target" = win64 ] && [ -n "$(scripts/wine-target --why)" ]; then
   fi
   if [ -z "$not_run" ]; then
     step "product smoke layer (build/win32/Tovenk.exe under emulation)"
-    scripts/smoke.sh
+    run_tests scripts/smoke.sh
   else
     notice+=$'\n'"!!!! THE PRODUCT WAS NOT RUN: build/win32/Tovenk.exe never started in this run ($not_run)"
     printf '\n%s\n' "${notice##*$'\n'}"
