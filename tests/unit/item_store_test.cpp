@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "store/app_placeholder.h"
 #include "store/ini_document.h"
 #include "store_test_support.h"
@@ -226,10 +228,17 @@ TEST_F(ItemStoreTest, RebuiltItemsAreWrittenTogetherWithTheBytesOfOneWriteEach) 
   }
   const std::string categoryFile = CurrentAppDirs().dataDir + "cat.ini";
   WriteData("cat.ini", text);
+  // A rewrite moves a new file into place: the file seen between two items is another one.
   int writes = 0;
-  file_io::SetChangeListener([&](const std::string& path) { writes += path == categoryFile; });
+  std::optional<ino_t> seen;
+  ui_.onPump = [&] {
+    struct stat now {};
+    if (stat(categoryFile.c_str(), &now) != 0) return;
+    writes += seen && *seen != now.st_ino;
+    seen = now.st_ino;
+  };
   EXPECT_TRUE(OpenCategoryFile("cat"));
-  file_io::SetChangeListener({});
+  EXPECT_GE(writes, 2);
 
   EXPECT_EQ(ui_.addedPaths.size(), 600u);
   EXPECT_LE(writes, 3);  // every few hundred items
