@@ -11,8 +11,8 @@
 //        folder. Then the item loader's own rebuild of every icon, after the cache files are gone.
 //  foreign: ReloadItems of a category of 1,000, 2,000 and 5,000 items of one program (the system's
 //        notepad.exe) with no icon cached, as a copied category arrives: every icon is extracted,
-//        then the items are shown. Milliseconds in all and per item, and how often the category
-//        file was written. "items_bench foreign" runs this part alone.
+//        then the items are shown. Milliseconds in all and per item. "items_bench foreign" runs
+//        this part alone.
 // The window side of the store (painting, caption, sound, focus) is left out, and with it the
 // pictures (pictures_bench measures those). Phase timings follow the figures.
 #include <windows.h>
@@ -433,7 +433,7 @@ bool RunForeign(const std::string& base, std::vector<std::string>& runDirs) {
   const std::string notepad = SystemDir() + "\\notepad.exe";
   SetMessageBoxHandler([](std::string_view, BoxButtons) { return BoxAnswer::kOk; });
   std::printf("foreign: ReloadItems of a category of one program (%s), no icon cached\n", notepad.c_str());
-  std::printf("  %8s %12s %10s %14s %8s\n", "items", "ms", "ms/item", "file writes", "shown");
+  std::printf("  %8s %12s %10s %8s\n", "items", "ms", "ms/item", "shown");
   bool ok = true;
   for (const int items : {1000, 2000, 5000}) {
     runDirs.push_back(UseNewRunFolder(base, "foreign" + std::to_string(items)));
@@ -446,14 +446,11 @@ bool RunForeign(const std::string& base, std::vector<std::string>& runDirs) {
       text += std::string(store_text::kArgumentsKey) + "=null\r\n";
     }
     file_io::WriteWholeFile(file, text);
-    int writes = 0;
-    file_io::SetChangeListener([&](const std::string& path) { writes += path == file; });
     const Clock::time_point start = Clock::now();
     OpenCategoryFile(name);
     const double ms = MsSince(start);
-    file_io::SetChangeListener({});
     const size_t shown = GetItemTable().size();
-    std::printf("  %8d %12.1f %10.3f %14d %8zu\n", items, ms, ms / items, writes, shown);
+    std::printf("  %8d %12.1f %10.3f %8zu\n", items, ms, ms / items, shown);
     std::fflush(stdout);
     ok = ok && shown == size_t(items);
     CloseCurrentCategory();
