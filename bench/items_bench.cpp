@@ -9,6 +9,10 @@
 //        application icon of shell32.dll when they have none) and shortcuts to a program whose
 //        icon location names an icon of a system library. Each round starts from an empty data
 //        folder. Then the item loader's own rebuild of every icon, after the cache files are gone.
+//  foreign: ReloadItems of a category of 1,000, 2,000 and 5,000 items of one program (the system's
+//        notepad.exe) with no icon cached, as a copied category arrives: every icon is extracted,
+//        then the items are shown. Milliseconds in all and per item. "items_bench foreign" runs
+//        this part alone.
 // The window side of the store (painting, caption, sound, focus) is left out, and with it the
 // pictures (pictures_bench measures those). Phase timings follow the figures.
 #include <windows.h>
@@ -423,6 +427,38 @@ bool RunCold(const std::string& base, const std::string& scratch, std::vector<st
   return allWritten && roundMessages == 0 && GetItemTable().size() == paths.size();
 }
 
+// --- Foreign: a category whose icons are all missing --------------------------------------------
+
+bool RunForeign(const std::string& base, std::vector<std::string>& runDirs) {
+  const std::string notepad = SystemDir() + "\\notepad.exe";
+  SetMessageBoxHandler([](std::string_view, BoxButtons) { return BoxAnswer::kOk; });
+  std::printf("foreign: ReloadItems of a category of one program (%s), no icon cached\n", notepad.c_str());
+  std::printf("  %8s %12s %10s %8s\n", "items", "ms", "ms/item", "shown");
+  bool ok = true;
+  for (const int items : {1000, 2000, 5000}) {
+    runDirs.push_back(UseNewRunFolder(base, "foreign" + std::to_string(items)));
+    const std::string name = kColdCategory + std::to_string(items);
+    const std::string file = CurrentAppDirs().dataDir + name + store_text::kCategoryExtension;
+    std::string text;
+    for (int i = 0; i < items; ++i) {
+      text += "[" + kItem + std::to_string(i) + "]\r\n";
+      text += std::string(store_text::kTargetKey) + "=" + notepad + "\r\n";
+      text += std::string(store_text::kArgumentsKey) + "=null\r\n";
+    }
+    file_io::WriteWholeFile(file, text);
+    const Clock::time_point start = Clock::now();
+    OpenCategoryFile(name);
+    const double ms = MsSince(start);
+    const size_t shown = GetItemTable().size();
+    std::printf("  %8d %12.1f %10.3f %8zu\n", items, ms, ms / items, shown);
+    std::fflush(stdout);
+    ok = ok && shown == size_t(items);
+    CloseCurrentCategory();
+  }
+  SetMessageBoxHandler(nullptr);
+  return ok;
+}
+
 // What a file rewrite and a parse cost here, for reading the figures above.
 void PrintFileCosts(const std::string& scratch) {
   const std::string text(30000, 'x');
@@ -445,7 +481,8 @@ void PrintFileCosts(const std::string& scratch) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool foreignOnly = argc > 1 && std::string(argv[1]) == "foreign";
   Gdiplus::GdiplusStartupInput gdiplusInput{};
   ULONG_PTR gdiplusToken = 0;
   if (Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr) != Gdiplus::Ok) {
@@ -461,12 +498,17 @@ int main() {
   ConnectStore();
 
   std::vector<std::string> runDirs = {UseNewRunFolder(base, "warm")};
-  const bool warmOk = RunWarm(scratch);
-  std::printf("\n");
-  const bool coldOk = RunCold(base, scratch, runDirs);
+  bool warmOk = true, coldOk = true;
+  if (!foreignOnly) {
+    warmOk = RunWarm(scratch);
+    std::printf("\n");
+    coldOk = RunCold(base, scratch, runDirs);
+    std::printf("\n");
+  }
+  const bool foreignOk = RunForeign(base, runDirs);
   std::printf("\n");
   PrintFileCosts(scratch);
-  if (!warmOk || !coldOk) std::printf("items_bench: some items were not made as expected\n");
+  if (!warmOk || !coldOk || !foreignOk) std::printf("items_bench: some items were not made as expected\n");
 
   CloseCurrentCategory();
   ReloadItems();  // releases the last table's pictures
@@ -477,5 +519,5 @@ int main() {
   RemoveTree(scratch);
   RemoveDirectoryA(base.c_str());
   Gdiplus::GdiplusShutdown(gdiplusToken);
-  return warmOk && coldOk ? 0 : 1;
+  return warmOk && coldOk && foreignOk ? 0 : 1;
 }

@@ -3,7 +3,11 @@
 // one byte (a length) and the text. Checks: a find lands on a character boundary where the
 // needle stands and none comes before; replacing is splitting and joining; cuts fall between
 // characters; the fitted name is the name, or its one-byte form whole or cut before the
-// character that reaches the length and followed by "...".
+// character that reaches the length and followed by "...". The leading number is the C
+// library's strtoll of the text, clamped to 32 bits, except that only spaces and tabs lead.
+#include <cctype>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "fuzz_check.h"
@@ -25,6 +29,18 @@ GbkText Join(const std::vector<GbkText>& pieces, std::string_view separator) {
   GbkText out;
   for (size_t i = 0; i < pieces.size(); ++i) out.append(i ? separator : "").append(pieces[i]);
   return out;
+}
+
+// What LeadingInteger should read: strtoll in base 10 (which also skips line breaks, vertical
+// tabs and form feeds, so a text whose first byte after the spaces and tabs is one of those reads
+// 0), clamped to the 32-bit range. The copy ends the text at its first NUL, where strtoll stops.
+int32_t ClampedStrtoll(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos || std::isspace(static_cast<unsigned char>(text[start]))) return 0;
+  const std::string copy(text.substr(start));
+  const long long value = std::strtoll(copy.c_str(), nullptr, 10);
+  constexpr long long low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value < low ? low : value > high ? high : value);
 }
 
 }  // namespace
@@ -59,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view trimmed = gbk::TrimBlanks(text);
   FUZZ_CHECK(trimmed.empty() || (static_cast<unsigned char>(trimmed.front()) > 0x20 &&
                                  static_cast<unsigned char>(trimmed.back()) > 0x20));
-  gbk::LeadingInteger(text);
+  FUZZ_CHECK(gbk::LeadingInteger(text) == ClampedStrtoll(text));
 
   const GbkText narrow = view::ToOneByteForms(text);
   FUZZ_CHECK(narrow.size() <= text.size() && view::ToOneByteForms(narrow) == narrow);

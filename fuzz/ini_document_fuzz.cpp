@@ -2,7 +2,8 @@
 // One write into a profile document. Input: section LF key LF value LF document.
 // Checks: a write that is taken reads back as the same line would in a file of its own; a
 // refused or unchanged write leaves every byte; every other key keeps its value; the edited
-// document reads the same as the same bytes parsed afresh.
+// document reads the same as the same bytes parsed afresh; several writes made at once leave the
+// bytes they leave made one by one.
 #include <string>
 
 #include "fuzz_check.h"
@@ -72,5 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(reparsed.Read(keys[i].section, keys[i].key) == now);
     if (!SameName(keys[i].section, section) || !SameName(keys[i].key, key)) FUZZ_CHECK(now == before[i]);
   }
+
+  // The write again with other writes around it: into the file's first and last sections, a key
+  // of the value's name, and the same key once more.
+  std::vector<IniDocument::KeyWrite> writes = {{GbkText(section), GbkText(key), GbkText(value)}};
+  if (!namesBefore.empty()) {
+    writes.push_back({namesBefore.back(), GbkText(key), "last"});
+    writes.push_back({namesBefore.front(), GbkText(value), GbkText(section)});
+  }
+  writes.push_back({GbkText(section), GbkText(value), GbkText(key)});
+  writes.push_back({GbkText(section), GbkText(key), "again"});
+  IniDocument oneByOne{std::string(text)}, atOnce{std::string(text)};
+  bool changed = false;
+  for (const IniDocument::KeyWrite& w : writes)
+    changed |= oneByOne.Write(w.section, w.key, w.value) == IniDocument::WriteResult::kChanged;
+  FUZZ_CHECK(atOnce.WriteAll(writes) == changed);
+  FUZZ_CHECK(atOnce.Bytes() == oneByOne.Bytes());
+  FUZZ_CHECK(atOnce.SectionNames() == oneByOne.SectionNames());
   return 0;
 }

@@ -85,6 +85,18 @@ Seeds GbkTextSeeds() {
       {"full-width", "\xA3\xC1\n\n\x06\xA3\xC1\xA3\xC2\xA1\xA1" "abc\xA3\xA4"},
       {"trail-byte-needle", "\xA4\n-\n\x05\xB9\xA4\xB9\xA4"},
       {"negative-length", "ab\nX\n\xFE  -123abab\x81"},
+      {"beyond-32-bits", "\n\n\x05 \t-99999999999999999999"},
+  };
+}
+
+Seeds ReminderFileSeeds() {
+  const std::string pattern = "2024\xC4\xEA" "5\xD4\xC2" "20\xC8\xD5" "8\xCA\xB1" "30\xB7\xD6";  // 2024年5月20日8时30分
+  return {
+      {"two-records", pattern + "#$##$#\xBF\xAA\xBB\xE1#$##*#" + pattern + "#$#2 3 #$#x\r\ny#$##*#"},
+      {"separators", "#*##*##$##$##$##*##*#"},
+      {"short-and-long-pieces", "p#$#w#$##*#p#$#w#$#c#$#d#$#e#$##*#q#$#v"},
+      {"lead-bytes", "p\xB0#$#w#$#c#$#d#$##*#a#$#b#$#c#$\xB0"},
+      {"lines", "2024\n1 \nmeet\n"},
   };
 }
 
@@ -136,6 +148,7 @@ int main(int argc, char** argv) {
       {"ico_file", IcoFileSeeds()},         {"pe_resources", PeResourcesSeeds()},
       {"gbk_text", GbkTextSeeds()},         {"shell_link", ShellLinkSeeds()},
       {"cache_image", CacheImageSeeds()},   {"name_checks", NameChecksSeeds()},
+      {"reminder_file", ReminderFileSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

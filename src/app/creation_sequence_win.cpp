@@ -6,6 +6,7 @@
 #include "app/instance_lock_win.h"
 #include "app/launcher_state_win.h"
 #include "app/main_window_win.h"
+#include "app/start_step.h"
 #include "app/store_wiring_win.h"
 #include "commands/drop_target_win.h"
 #include "desktop/donation_panel_win.h"
@@ -63,60 +64,71 @@ void RestoreGeometry(HWND window) {
   SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void LoadSettingsAtStart(LauncherWindow& window, const AppDirs& dirs) {
+void ReadSettingsAtStart(LauncherWindow& window) {
   ConnectStoreToProgram(window);
   ApplyStoredPreferences([](std::string_view key) { return settings::Read(settings::kCategorySection, key); },
                          Running(), MenuCheckMarks());
   SetWindowTextA(window.frame, Running().caption.c_str());
   ApplyTheme();
-  ReopenLastCategoryAtStart();
-  MenuCheckMarks().setChecked(Command::kStartWithSystem, IsStartWithSystemSet(dirs));
 }
 
 }  // namespace
 
 void RunCreationSequence(LauncherWindow& window) {
+  // Every step runs on its own (start_step::Run): one that fails is named in a box and the rest
+  // go on with what the others made, so no data file can stop every start.
+  using namespace start_step;
   HWND mainWindow = window.frame;
-  // 1. The default title.
-  Running().caption = kDefaultTitle;
-
-  // 2. The instance lock. The data folder is made first: without it no lock file could be
-  // written, and a first start would run unguarded next to a second one.
-  const AppDirs dirs = DirsOfThisProgram();
-  file_io::MakeDirectory(dirs.runDir + "\\data");
-  InstanceLock lock = AcquireInstanceLock(dirs.lockFile);
-  if (lock == InstanceLock::kHeldElsewhere) ExitProcess(0);
-  if (lock == InstanceLock::kFirstStart) SetTimer(mainWindow, kFirstStartTimer, kOneShotDelayMs, OneShot);
-
-  // 3. The caption.
-  SetWindowTextA(mainWindow, Running().caption.c_str());
-  // 4.-5. The data folder (made above) and the paths below it.
-  SetCurrentAppDirs(dirs);
-  // 6. Icon size.
-  Running().iconSize = kDefaultIconSize;
-  // 7. Window geometry.
-  RestoreGeometry(mainWindow);
-  // 8. Global hotkey.
-  InstallHotkey(mainWindow);
-  // 9. The handle is kept for window dragging: the launcher window's frame.
-  // 10. Drop shadow.
-  SetClassLongPtrA(mainWindow, GCL_STYLE, GetClassLongPtrA(mainWindow, GCL_STYLE) | CS_DROPSHADOW);
-  // 11. BackBuffer and IconBuffer.
-  window.FitSurfaces();
-  // 12. Item display length.
-  Running().nameLength = kDefaultNameLength;
+  AppDirs dirs;
+  Run(kPrepareDataFolder, [&] {
+    // 1. The default title.
+    Running().caption = kDefaultTitle;
+    // 2. The instance lock. The data folder is made first: without it no lock file could be
+    // written, and a first start would run unguarded next to a second one.
+    dirs = DirsOfThisProgram();
+    file_io::MakeDirectory(dirs.runDir + "\\data");
+    InstanceLock lock = AcquireInstanceLock(dirs.lockFile);
+    if (lock == InstanceLock::kHeldElsewhere) ExitProcess(0);
+    if (lock == InstanceLock::kFirstStart) SetTimer(mainWindow, kFirstStartTimer, kOneShotDelayMs, OneShot);
+    // 3. The caption.
+    SetWindowTextA(mainWindow, Running().caption.c_str());
+    // 4.-5. The data folder (made above) and the paths below it.
+    SetCurrentAppDirs(dirs);
+  });
+  Run(kRestoreGeometry, [&] {
+    // 6. Icon size.
+    Running().iconSize = kDefaultIconSize;
+    // 7. Window geometry.
+    RestoreGeometry(mainWindow);
+  });
+  // 8. Global hotkey. 9. The handle is kept for window dragging: the launcher window's frame.
+  Run(kRegisterHotkey, [&] { InstallHotkey(mainWindow); });
+  Run(kMakeBuffers, [&] {
+    // 10. Drop shadow.
+    SetClassLongPtrA(mainWindow, GCL_STYLE, GetClassLongPtrA(mainWindow, GCL_STYLE) | CS_DROPSHADOW);
+    // 11. BackBuffer and IconBuffer.
+    window.FitSurfaces();
+    // 12. Item display length.
+    Running().nameLength = kDefaultNameLength;
+  });
   // 13. Stored settings, the last category and its items, start with the system.
-  LoadSettingsAtStart(window, dirs);
+  Run(kReadSettings, [&] { ReadSettingsAtStart(window); });
+  Run(kOpenLastCategory, ReopenLastCategoryAtStart);
+  Run(kReadStartWithSystem, [&] { MenuCheckMarks().setChecked(Command::kStartWithSystem, IsStartWithSystemSet(dirs)); });
   // 14. Tray icon.
-  InstallTrayIcon(window);
-  // 15. Edge hiding state (the window's modal count starts at zero with it).
-  ClearEdgeHidingState();
-  // 16. Drop target on the canvas.
-  InstallCanvasDrop(window);
+  Run(kInstallTrayIcon, [&] { InstallTrayIcon(window); });
+  Run(kInstallDrop, [&] {
+    // 15. Edge hiding state (the window's modal count starts at zero with it).
+    ClearEdgeHidingState();
+    // 16. Drop target on the canvas.
+    InstallCanvasDrop(window);
+  });
   // 17. Reminder tick.
-  StartReminderLoop();
-  // 18. One repaint, 100 ms from now.
-  SetTimer(mainWindow, kRepaintTimer, kOneShotDelayMs, OneShot);
-  // 19. Edge watcher.
-  StartEdgeWatcher(window);
+  Run(kLoadReminders, StartReminderLoop);
+  Run(kStartEdgeWatcher, [&] {
+    // 18. One repaint, 100 ms from now.
+    SetTimer(mainWindow, kRepaintTimer, kOneShotDelayMs, OneShot);
+    // 19. Edge watcher.
+    StartEdgeWatcher(window);
+  });
 }

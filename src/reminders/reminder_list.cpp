@@ -2,6 +2,8 @@
 #include "reminders/reminder_list.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "platform/file_io.h"
 #include "reminders/reminder_texts.h"
@@ -28,6 +30,43 @@ void ForEachPiece(std::string_view text, std::string_view separator, Each each) 
     }
   }
   if (pieceStart < text.size()) each(text.substr(pieceStart));
+}
+
+using Fields = std::array<std::string_view, 3>;
+
+// How many fields `piece` splits into at "#$#"; the first three are put in `fields`.
+size_t SplitFields(std::string_view piece, Fields& fields) {
+  size_t count = 0;
+  ForEachPiece(piece, reminder_text::kFieldSeparator, [&](std::string_view field) {
+    if (count < 3) fields[count] = field;
+    ++count;
+  });
+  return count;
+}
+
+// True when a record of these fields, written as the file writes it, reads back as itself.
+// Texts the program stores always do; a piece of a foreign file may hold texts that would not
+// (a field ending in "#$" or in a lone lead byte), and passing over those keeps a load, a save
+// and a load giving the same list.
+bool ReadsBack(const Fields& fields) {
+  using namespace reminder_text;
+  std::string written;
+  for (std::string_view field : fields) written.append(field).append(kFieldSeparator);
+  written += kRecordSeparator;
+  size_t pieces = 0;
+  bool same = false;
+  ForEachPiece(written, kRecordSeparator, [&](std::string_view piece) {
+    Fields again;
+    same = ++pieces == 1 && SplitFields(piece, again) == 3 && again == fields;
+  });
+  return pieces == 1 && same;
+}
+
+// The first three fields of a piece that holds a record: three fields or more, which read back.
+std::optional<Fields> RecordFields(std::string_view piece) {
+  Fields fields;
+  if (SplitFields(piece, fields) < 3 || !ReadsBack(fields)) return std::nullopt;
+  return fields;
 }
 
 bool HasWholeCharacters(std::string_view text) {
@@ -63,26 +102,29 @@ std::string ReminderFileText(const std::vector<ReminderRecord>& records) {
 }
 
 std::vector<ReminderRecord> ParseReminderFile(std::string_view text) {
-  std::vector<ReminderRecord> records;
-  size_t pieces = 0;
-  ForEachPiece(text, reminder_text::kRecordSeparator, [&](std::string_view) { ++pieces; });
-  records.reserve(pieces);
+  // The first walk counts the records, so the list takes room for those alone: a file of
+  // nothing but separators costs nothing beyond its own bytes.
+  size_t recordCount = 0;
   ForEachPiece(text, reminder_text::kRecordSeparator, [&](std::string_view piece) {
-    std::string_view fields[3];
-    size_t count = 0;
-    ForEachPiece(piece, reminder_text::kFieldSeparator, [&](std::string_view field) {
-      if (count < 3) fields[count] = field;
-      ++count;
-    });
-    if (count >= 3) records.push_back({GbkText(fields[0]), GbkText(fields[1]), GbkText(fields[2])});
+    if (RecordFields(piece)) ++recordCount;
+  });
+  std::vector<ReminderRecord> records;
+  records.reserve(recordCount);
+  ForEachPiece(text, reminder_text::kRecordSeparator, [&](std::string_view piece) {
+    if (const auto fields = RecordFields(piece))
+      records.push_back({GbkText((*fields)[0]), GbkText((*fields)[1]), GbkText((*fields)[2])});
   });
   return records;
 }
 
 void LoadReminders(ReminderList& list) {
+  // Unreadable until the load is through: a load cut short (memory running out on a huge file)
+  // leaves the list as it was, and a save then never replaces the file with it.
+  list.fileUnreadable = true;
   std::optional<std::string> text = file_io::ReadWholeFile(list.filePath);
+  std::vector<ReminderRecord> records = text ? ParseReminderFile(*text) : std::vector<ReminderRecord>{};
+  list.records = std::move(records);
   list.fileUnreadable = !text && file_io::FileExists(list.filePath);
-  list.records = text ? ParseReminderFile(*text) : std::vector<ReminderRecord>{};
 }
 
 bool SaveReminders(const ReminderList& list) {

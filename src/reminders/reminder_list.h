@@ -29,11 +29,14 @@ std::string ReminderFileText(const std::vector<ReminderRecord>& records);
 
 // The records of a file's bytes: split at "#*#" into pieces (an empty remainder after the last
 // separator dropped), each piece at "#$#" the same way; fields 1..3 are pattern, weekdays and
-// content, further fields are ignored, and a piece of fewer than three fields is passed over.
-// Never fails, whatever the bytes.
+// content, further fields are ignored, and a piece of fewer than three fields is passed over, as
+// is one whose three fields would not read back as they are once written (which only a file the
+// program did not write holds), so reading what was written gives the same records. Never fails,
+// whatever the bytes; the list takes room for the records it holds and no more.
 std::vector<ReminderRecord> ParseReminderFile(std::string_view text);
 
-// Replaces the records by those of the file; a missing file is an empty list.
+// Replaces the records by those of the file; a missing file is an empty list. A load that throws
+// leaves the records as they were and the file marked unreadable.
 void LoadReminders(ReminderList& list);
 
 // Rewrites the whole file from the records in one atomic replace. False, with the old file left

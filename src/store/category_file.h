@@ -16,6 +16,7 @@ GbkText Read(std::string_view section, std::string_view key);
 // False when nothing was written (no category open, or the write failed).
 bool Write(std::string_view section, std::string_view key, std::string_view value);
 // Several keys of one section in order, with one rewrite of the file (profile::WriteKeys).
+// While a HoldCategoryWrites scope holds the open category's writes, both go into its batch.
 bool WriteKeys(std::string_view section, std::span<const profile::KeyValue> keys);
 // The section names of the open category file, in file order; empty when the file is missing.
 std::vector<GbkText> SectionNames();

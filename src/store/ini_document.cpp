@@ -1,6 +1,7 @@
 // src/store/ini_document.cpp
 #include "store/ini_document.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <utility>
@@ -26,8 +27,10 @@ std::atomic<uint64_t> g_parses{0};
 
 }  // namespace
 
-IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
-  ++g_parses;
+IniDocument::IniDocument(std::string bytes) : IniDocument(std::move(bytes), true) {}
+
+IniDocument::IniDocument(std::string bytes, bool counted) : bytes_(std::move(bytes)) {
+  if (counted) ++g_parses;
   Reindex();
 }
 
@@ -49,7 +52,7 @@ void IniDocument::IndexFrom(size_t pos) {
     std::string_view line = text.substr(pos, contentEnd - pos);
     ini::LineParts parts = ini::ParseLine(line);
     if (parts.kind == ini::LineKind::kSection) {
-      Section section{pos + parts.name.begin, pos + parts.name.end, contentEnd, false, {}};
+      Section section{pos, pos + parts.name.begin, pos + parts.name.end, contentEnd, false, {}};
       auto [it, inserted] = sectionByName_.try_emplace(ini::FoldName(line.substr(parts.name.begin, parts.name.size())),
                                                         sections_.size());
       section.first = inserted;
@@ -86,6 +89,7 @@ void IniDocument::ShiftOffsets(size_t fromSection, size_t pos, ptrdiff_t delta) 
   };
   for (size_t i = fromSection; i < sections_.size(); ++i) {
     Section& section = sections_[i];
+    shift(section.headerBegin);
     shift(section.nameBegin);
     shift(section.nameEnd);
     shift(section.contentEnd);
@@ -193,6 +197,50 @@ IniDocument::WriteResult IniDocument::Write(std::string_view section, std::strin
   AddKey(sectionIndex, KeyLineAt(lineBegin, lineBegin + keyLine.size()));
   return WriteResult::kChanged;
 }
+
+bool IniDocument::WriteAll(std::span<const KeyWrite> writes) {
+  // A write touches the lines of its own section only, so the writes aimed at sections that are
+  // there are made in a document of that section's lines alone (each as long as one item),
+  // and the file is put together once from those pieces and the untouched lines between them.
+  // Writes that make a new section go last, in order: they only append.
+  std::unordered_map<size_t, std::vector<const KeyWrite*>> bySection;
+  std::vector<size_t> touched;
+  std::vector<const KeyWrite*> appending;
+  for (const KeyWrite& write : writes) {
+    const Section* found = FindSection(ini::NameArgument(write.section));
+    if (!found) {
+      appending.push_back(&write);
+      continue;
+    }
+    auto [group, added] = bySection.try_emplace(static_cast<size_t>(found - sections_.data()));
+    if (added) touched.push_back(group->first);
+    group->second.push_back(&write);
+  }
+  bool changed = false;
+  if (!touched.empty()) {
+    std::sort(touched.begin(), touched.end());
+    std::string joined;
+    joined.reserve(bytes_.size());
+    size_t copied = 0;
+    for (size_t index : touched) {
+      const size_t begin = sections_[index].headerBegin;
+      const size_t end = index + 1 < sections_.size() ? sections_[index + 1].headerBegin : bytes_.size();
+      IniDocument piece(bytes_.substr(begin, end - begin), false);
+      for (const KeyWrite* write : bySection[index])
+        changed |= piece.Write(write->section, write->key, write->value) == WriteResult::kChanged;
+      joined.append(bytes_, copied, begin - copied).append(piece.bytes_);
+      copied = end;
+    }
+    if (changed) {
+      bytes_ = std::move(joined.append(bytes_, copied));
+      Reindex();
+    }
+  }
+  for (const KeyWrite* write : appending) changed |= Write(write->section, write->key, write->value) == WriteResult::kChanged;
+  return changed;
+}
+
+bool IniDocument::HasSection(std::string_view section) const { return FindSection(ini::NameArgument(section)) != nullptr; }
 
 std::vector<GbkText> IniDocument::SectionNames() const {
   // GetPrivateProfileSectionNamesA fills the buffer with name NUL name NUL ... and a final NUL;

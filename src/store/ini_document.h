@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,17 @@ class IniDocument {
   // text that would break the file's lines: a CR or LF anywhere, or a key that would not read
   // back as itself (one starting with ';' or containing '=', say).
   WriteResult Write(std::string_view section, std::string_view key, std::string_view value);
+  // Many writes, each as Write would make it, in this order: the bytes are put together once,
+  // so the time follows the size of the file and of the writes, not their product. True when
+  // some value changed.
+  struct KeyWrite {
+    GbkText section;
+    std::string key;
+    GbkText value;
+  };
+  bool WriteAll(std::span<const KeyWrite> writes);
+  // True when a section of that name (as Read and Write match names) is there.
+  bool HasSection(std::string_view section) const;
   // All section names in file order.
   std::vector<GbkText> SectionNames() const;
 
@@ -53,11 +65,13 @@ class IniDocument {
     bool hasEquals;  // false for a line that is just a name
   };
   struct Section {
+    size_t headerBegin;  // where the header's line starts; the section's lines run to the next one
     size_t nameBegin, nameEnd, contentEnd;
     bool first;  // the first section of its name: the only one reads and writes ever see
     std::vector<KeyLine> keys;
   };
 
+  IniDocument(std::string bytes, bool counted);
   void Reindex();
   void IndexFrom(size_t pos);
   void AddKey(size_t sectionIndex, const KeyLine& key);

@@ -12,6 +12,7 @@
 #include "store/app_placeholder.h"
 #include "store/cached_icon_name.h"
 #include "store/cached_icons.h"
+#include "store/category_key_batch.h"
 #include "store/ini_document.h"
 #include "store/item_store.h"
 #include "store/store_texts.h"
@@ -22,6 +23,12 @@ ItemTable g_table;
 // Counts reload passes. Message pumping inside a pass can start another reload (a click on a
 // category label, a menu command); the older pass then stops instead of mixing the two grids.
 uint64_t g_passes = 0;
+
+// The keys of the items a pass rebuilds, written to the category file together: once at the end
+// of the pass, and every kSectionsPerWrite items on the way, so that a kill loses little. A pass
+// that starts writes what an older one still held (it may be the one superseded).
+CategoryKeyBatch g_rebuiltKeys;
+constexpr size_t kSectionsPerWrite = 256;
 
 // One reload and the extra passes it makes: the names whose missing icon it has already dealt
 // with (extracted, or asked about), so that none is extracted or asked about twice.
@@ -63,6 +70,7 @@ bool TargetExists(const std::string& path) {
 bool RebuildIcon(const GbkText& name, const GbkText& target, const IniDocument& document) {
   const GbkText arguments = WithoutNull(document.Read(name, store_text::kArgumentsKey));
   const GbkText iconLocation = WithoutNull(ResolveAppPlaceholder(document.Read(name, store_text::kIconSourceKey)));
+  const HoldCategoryWrites hold(g_rebuiltKeys);
   return RebuildFromTemporaryShortcut(name, target, arguments, iconLocation) == ShortcutRebuild::kDone;
 }
 
@@ -75,6 +83,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
   auto superseded = [&] { return g_passes != pass; };
 
   const std::string categoryPath = GetCurrentCategory().path;
+  g_rebuiltKeys.Retarget(categoryPath);
   CategorySnapshot snapshot(categoryPath);
   const std::vector<GbkText> sections = snapshot.Document().SectionNames();
   bool repeat = false;
@@ -110,20 +119,26 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     // No cached icon: dealt with once per reload.
     if (!chain.handled.insert(gbk::AsciiLower(name)).second) continue;
     seam::SetCaption(ExtractingCaption(j, count));
-    if (!seam::LetMessagesRun() || superseded()) return;
+    if (!seam::LetMessagesRun() || superseded()) {
+      g_rebuiltKeys.Flush();
+      return;
+    }
     const GbkText target = ResolveAppPlaceholder(document.Read(name, store_text::kTargetKey));
     if (TargetExists(target)) {
-      if (RebuildIcon(name, target, document)) {
-        snapshot.MarkEdited();
-        repeat = true;
-      }
+      // The snapshot stays good: the rebuild's keys are held, and they are of this item only.
+      if (RebuildIcon(name, target, document)) repeat = true;
+      if (g_rebuiltKeys.HeldSections() >= kSectionsPerWrite) g_rebuiltKeys.Flush();
     } else if (seam::AskYesNo(name + store_text::kTargetMissingQuestion, store_text::kReadErrorTitle)) {
       // The box runs messages: another category may be open by now.
       RemoveItem(categoryPath, name);
       snapshot.MarkEdited();
     }
-    if (superseded()) return;
+    if (superseded()) {
+      g_rebuiltKeys.Flush();
+      return;
+    }
   }
+  g_rebuiltKeys.Flush();
   seam::PaintLauncher();
   if (!seam::LetMessagesRun() || superseded()) return;
   if (repeat && repeats < kMaxReloadRepeats) ReloadPass(chain, repeats + 1);

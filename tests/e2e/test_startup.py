@@ -1,10 +1,11 @@
 """Start-up and shutdown of the real program: data folder and lock, caption, single instance,
 hotkey failure, close request, stored geometry."""
+import hashlib
 import os
 import time
 import unittest
 
-from tovenk_e2e import IDOK, LauncherTestCase, gbk, probe, wait_until
+from tovenk_e2e import IDOK, LauncherTestCase, gbk, probe, wait_until, write_bmp
 
 SETTINGS = "类别数据"
 WINDOW = "窗口数据"
@@ -108,6 +109,41 @@ class StartupTest(LauncherTestCase):
         self.assertEqual(app.window().caption, "TovenkV3.16")
         with open(app.settings_path, "rb") as f:
             self.assertTrue(f.read().startswith(garbage))
+
+    def test_huge_reminder_and_category_files_neither_stop_a_start_nor_change(self):
+        # 64 MB of nothing but reminder separators, and a category file of 20 MB opened at start:
+        # the window comes up, the program runs, and neither file loses a byte.
+        app = self.new_launcher()
+        os.makedirs(app.data_dir)
+        icon = "0123456789abcdef0123456789abcdef.bmp"
+        write_bmp(os.path.join(app.data_dir, icon), 64, 64, (0, 120, 200))
+        reminders = os.path.join(app.data_dir, "timedata.s")
+        with open(reminders, "wb") as f:
+            f.write(b"#*#" * (64 * 1024 * 1024 // 3))
+        category = os.path.join(app.data_dir, "大.ini")
+        filler = b";" + b"x" * 10000 + b"\r\n"
+        with open(category, "wb") as f:
+            for i in range(2000):
+                f.write(b"[item%d]\r\n" % i + gbk("文件位置") + b"=C:\\windows\\notepad.exe\r\n" +
+                        gbk("图标hash") + b"=" + icon.encode() + b"\r\n" + filler)
+        self.assertGreater(os.path.getsize(category), 20 * 1000 * 1000)
+
+        def digest(path):
+            with open(path, "rb") as f:
+                return hashlib.sha256(f.read()).hexdigest()
+
+        before = {path: digest(path) for path in (reminders, category)}
+        app.write_settings({SETTINGS: {"类别": "大#@#@#", "上次打开": "大"}})
+        app.start()
+        window = app.window(wait=120)
+        self.assertIsNotNone(window, "the main window did not come up")
+        self.assertTrue(app.answers(60), "the program does not answer")
+        self.assertEqual(window.caption, "TovenkV3.16")
+        self.assertEqual(app.settings()[SETTINGS]["上次打开"], "大")
+        app.close()
+        self.assertEqual(app.wait_exit(60), 0)
+        for path, hash_before in before.items():
+            self.assertEqual(digest(path), hash_before, path)
 
 
 if __name__ == "__main__":

@@ -258,3 +258,38 @@ TEST(IniDocument, SurvivesBinaryGarbage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many writes at once leave the bytes those writes one by one leave, over files whose sections
+// repeat, lack line ends, hold garbage and start after loose lines, and writes that refuse, add
+// keys and sections, and come back to a section.
+TEST(IniDocument, WritingAllAtOnceGivesTheBytesOfWritingEachInTurn) {
+  std::mt19937 random(20241213);
+  const std::vector<std::string> files = {
+      "",
+      "[a]",
+      "loose\r\n[a]\r\nk=0\r\n\r\n; note\r\n[B]\nx=1\n[a]\r\nk=dup\r\n[c]\rk=2\r",
+      "[" + kNotepad + "]\r\n" + kPath + "=C:\\n.exe\r\n" + kHash + "\r\n[zz]\r\nq=1",
+      "[a]\r\nk=0\r\n[a ]\r\n[\x81]\r\n\r\n",
+  };
+  const std::vector<std::string> sections = {"a", "B", "c", kNotepad, "new", "zz", "\x81", " ", "a]"};
+  const std::vector<std::string> keys = {kPath, kArgs, kHash, "k", "K", ";no", "x=y"};
+  const std::vector<std::string> values = {"", "1", " padded ", "two\r\nlines", "C:\\p\\q.exe"};
+  for (const std::string& file : files) {
+    for (int round = 0; round < 40; ++round) {
+      std::vector<IniDocument::KeyWrite> writes(random() % 12);
+      for (IniDocument::KeyWrite& w : writes)
+        w = {sections[random() % sections.size()], keys[random() % keys.size()], values[random() % values.size()]};
+      IniDocument oneByOne(file), atOnce(file);
+      bool changed = false;
+      for (const IniDocument::KeyWrite& w : writes) changed |= oneByOne.Write(w.section, w.key, w.value) == Result::kChanged;
+      EXPECT_EQ(atOnce.WriteAll(writes), changed);
+      ASSERT_EQ(Visible(atOnce.Bytes()), Visible(oneByOne.Bytes())) << Visible(file) << " round " << round;
+      for (const std::string& s : sections)
+        for (const std::string& k : keys) ASSERT_EQ(atOnce.Read(s, k), oneByOne.Read(s, k));
+    }
+  }
+}
+
+}  // namespace

@@ -8,7 +8,10 @@
 #include <optional>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "store/app_placeholder.h"
+#include "store/ini_document.h"
 #include "store_test_support.h"
 
 namespace {
@@ -209,6 +212,40 @@ TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
   EXPECT_EQ(category_file::Read("B", kArgs), "-n \"a b\"");
   EXPECT_EQ(category_file::Read("D", kArgs), "null");
   EXPECT_EQ(ui_.captions.size(), 3u);
+}
+
+// A category of many items, none cached: the pass writes the file a few times in all (not once
+// per item), and the file ends as writing each item's keys in turn would have left it.
+TEST_F(ItemStoreTest, RebuiltItemsAreWrittenTogetherWithTheBytesOfOneWriteEach) {
+  CacheIconsWhenAdded();
+  const std::string app = MakeTarget("app.exe");
+  std::string text = "; kept\r\n";
+  for (int i = 0; i < 600; ++i) text += Section("n" + std::to_string(i), app, i % 3 ? "" : "gone.ico", i % 2 ? "-x" : "");
+  IniDocument oneByOne(text);
+  for (int i = 0; i < 600; ++i) {
+    const GbkText name = "n" + std::to_string(i);
+    oneByOne.Write(name, kArgs, i % 2 ? "-x" : "null");
+    oneByOne.Write(name, kIconHash, "new-" + name + ".ico");
+  }
+  const std::string categoryFile = CurrentAppDirs().dataDir + "cat.ini";
+  WriteData("cat.ini", text);
+  // A rewrite moves a new file into place: the file seen between two items is another one.
+  int writes = 0;
+  std::optional<ino_t> seen;
+  ui_.onPump = [&] {
+    struct stat now {};
+    if (stat(categoryFile.c_str(), &now) != 0) return;
+    writes += seen && *seen != now.st_ino;
+    seen = now.st_ino;
+  };
+  EXPECT_TRUE(OpenCategoryFile("cat"));
+  EXPECT_GE(writes, 2);
+
+  EXPECT_EQ(ui_.addedPaths.size(), 600u);
+  EXPECT_LE(writes, 3);  // every few hundred items
+  EXPECT_EQ(file_io::ReadWholeFile(categoryFile), oneByOne.Bytes());
+  EXPECT_EQ(ItemNames().size(), 600u);  // the repeat pass reads what was written
+  EXPECT_EQ(ui_.captions.size(), 600u);
 }
 
 TEST_F(ItemStoreTest, NamesThatCannotBeFileNamesAreNeverPartOfAPathYetStillShow) {

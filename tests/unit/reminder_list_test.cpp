@@ -115,6 +115,36 @@ TEST_F(ReminderFileTest, AnyBytesLoadAndLongContentRoundTrips) {
   EXPECT_EQ(LoadFrom(FileBytes()), list_.records);
 }
 
+// The list takes room for the records a file holds, whatever else it holds: a file of
+// separators alone, or of pieces too short to be records, costs nothing beyond its own bytes.
+TEST_F(ReminderFileTest, ListTakesRoomForItsRecordsOnly) {
+  std::string separators, shortPieces, mixed;
+  for (int i = 0; i < 100000; ++i) separators += "#*#";
+  for (int i = 0; i < 20000; ++i) shortPieces += "p#$#w#$##*#";
+  for (int i = 0; i < 20000; ++i) mixed += i % 100 ? "#*#x#*#" : "p#$#w#$#c#$##*#";
+  for (const std::string* text : {&separators, &shortPieces, &mixed}) {
+    const std::vector<ReminderRecord> records = ParseReminderFile(*text);
+    EXPECT_EQ(records.capacity(), records.size());
+    EXPECT_EQ(records.size(), text == &mixed ? 200u : 0u);
+  }
+}
+
+// Fields that could not be written back as they are (only a file the program did not write
+// holds them) make no record, so a load, a save and a load give the same list.
+TEST_F(ReminderFileTest, RecordsThatWouldNotReadBackAreLeftOut) {
+  struct Case { std::string bytes, records; };
+  const Case cases[] = {
+      {"p#$#w#$#a#$#*#q#$#v#$#d#$##*#", "[q|v|d]"},  // piece "p#$#w#$#a#$": content "a#$"
+      {"p#$#w#$#c\xB0", ""},                         // a lone lead byte ends the file
+      {"p#$#w#$#c#$##*#p#$#w#$#c\xB0", "[p|w|c]"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ReminderRecord> records = ParseReminderFile(c.bytes);
+    EXPECT_EQ(Show(records), c.records) << c.bytes;
+    EXPECT_EQ(ParseReminderFile(ReminderFileText(records)), records) << c.bytes;
+  }
+}
+
 TEST_F(ReminderFileTest, FailedSaveReportsFailureAndNeverReplacesAnUnreadFile) {
   list_.records = {{kAt0830, "", kMeeting}};
   ReminderList elsewhere{root_ + "/no-such-folder/timedata.s", list_.records, false};
