@@ -30,7 +30,9 @@ case $target in win32 | win64) ;; *) echo "with-wine: unknown target '$target'" 
 
 export WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver64
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
+# No Mono/Gecko prompts, no audio devices, and no menu entries made for every shortcut written
+# (winemenubuilder starts a process per .lnk, which costs a quarter of a second each).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d;winemenubuilder.exe=d"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export TOVENK_WINE_TARGET=$target
 [ -x "$WINE" ] || { echo "with-wine: $WINE is missing (run scripts/setup.sh)" >&2; exit 1; }
