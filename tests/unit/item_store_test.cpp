@@ -220,12 +220,12 @@ TEST_F(ItemStoreTest, RebuiltItemsAreWrittenTogetherWithTheBytesOfOneWriteEach) 
   CacheIconsWhenAdded();
   const std::string app = MakeTarget("app.exe");
   std::string text = "; kept\r\n";
-  for (int i = 0; i < 600; ++i) text += Section("n" + std::to_string(i), app, i % 3 ? "" : "gone.ico", i % 2 ? "-x" : "");
+  for (int i = 0; i < 600; ++i) text += Section("n" + std::to_string(i), app, i % 3 ? "" : IconName("gone"), i % 2 ? "-x" : "");
   IniDocument oneByOne(text);
   for (int i = 0; i < 600; ++i) {
     const GbkText name = "n" + std::to_string(i);
     oneByOne.Write(name, kArgs, i % 2 ? "-x" : "null");
-    oneByOne.Write(name, kIconHash, "new-" + name + ".ico");
+    oneByOne.Write(name, kIconHash, IconName("new-" + name));
   }
   const std::string categoryFile = CurrentAppDirs().dataDir + "cat.ini";
   WriteData("cat.ini", text);
