@@ -92,7 +92,7 @@ class ForeignDataTest(LauncherTestCase):
         self.assertTrue(wait_until(lambda: made() == [True, True], 30), items.sections(app))
         self.assertTrue(app.answers())
 
-        items.choose(self, app, window, items.Grid(), 1, items.DELETE_ITEM)
+        items.choose(self, window, items.Grid(), 1, items.DELETE_ITEM)
         self.assertTrue(wait_until(lambda: list(items.sections(app)) == ["short"], 10), items.sections(app))
         app.command(DELETE_CATEGORY)
         box = app.message_box(wait=10)
