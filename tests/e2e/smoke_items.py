@@ -22,9 +22,10 @@ RED = (200, 0, 0)
 DELETE_ITEM = 8  # position of "删除项目" in the item menu of a file (its folder preview is left out)
 # The cached icons of the prepared items: each kind in its own colour (the ICO's left half is
 # transparent by its mask, so it shows white).
-ICONS = [("png", "smoke.png", write_png, (40, 120, 200)),
-         ("ico", "smoke.ico", write_masked_ico, (200, 120, 40)),
-         ("bmp", "smoke.bmp", lambda path, size, rgb: write_bmp(path, size, size, rgb), (120, 40, 200))]
+# Their names have the one form the program takes as a cached icon: 32 hexadecimal digits.
+ICONS = [("png", "5140" * 8 + ".png", write_png, (40, 120, 200)),
+         ("ico", "5ec0" * 8 + ".ico", write_masked_ico, (200, 120, 40)),
+         ("bmp", "5b30" * 8 + ".bmp", lambda path, size, rgb: write_bmp(path, size, size, rgb), (120, 40, 200))]
 
 
 def bmp_size_and_centre(path):
