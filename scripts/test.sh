@@ -40,11 +40,17 @@ summary() {
 trap summary EXIT
 
 # Runs a ctest command with its output shown; in CI, fails when a test did not run, naming it.
+# A test that passed only after trying a step again (a start the machine refused) says so in a line
+# that begins "retry: "; ctest keeps a passing test's output to itself, so those lines are copied
+# here from its log.
 in_ci() { case ${CI:-} in "" | false | 0) return 1 ;; esac; }
 run_tests() {
-  local log rc=0
-  log=$(mktemp)
+  local log stamp rc=0
+  log=$(mktemp) stamp=$(mktemp)
   "$@" 2>&1 | tee "$log" || rc=$?
+  find build -path '*/Testing/Temporary/LastTest*.log' -newer "$stamp" -exec grep -H '^retry: ' {} + 2>/dev/null \
+    | sed 's/^/test: a step was tried again: /' || true
+  rm -f "$stamp"
   if in_ci && grep -q '^The following tests did not run:' "$log"; then
     echo "test: FAILED: in CI every test must run, and these did not (skipped, or not run):"
     sed -n '/^The following tests did not run:/,/^$/p' "$log" | tail -n +2

@@ -145,7 +145,7 @@ TEST(TornWriteWine, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewTextWhole) {
         }
         error = GetLastError();
         if (error != ERROR_INTERNAL_ERROR) break;
-        printf("round %d: start %d of at most %d of a writer failed with error %lu"
+        printf("retry: round %d: start %d of at most %d of a writer failed with error %lu"
                " (the new process ended before it ran)\n",
                round, attempt, kStartTries, error);
         fflush(stdout);
