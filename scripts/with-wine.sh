@@ -21,6 +21,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--target win32|win64] [--keeper keeper.exe] [--emulate-32] COMMAND..." >&2; exit 2; }
+# The session runs without address-space randomization. Debian's Wine has no preloader, so nothing
+# holds Wine's fixed addresses before the kernel places a new process's brk heap, and kernels that
+# scatter that heap over 1 GB above the loader (at 0x7d000000) put it over 0x7ffe0000, the shared
+# user data page, about once in 8000 starts. That start dies before it runs ("failed to map the
+# shared user data", hidden by WINEDEBUG=-all) and its parent's CreateProcess fails with error 1359.
+# Without randomization the heap lies right after the loader, far below that page.
+if (( (0x$(cat /proc/self/personality) & 0x0040000) == 0 )); then
+  exec setarch "$(uname -m)" --addr-no-randomize "$0" "${arguments[@]}"
+fi
 if [ $emulate = yes ] && [ "${TOVENK_EMULATED_32:-}" != 1 ]; then
   exec "$root/scripts/emulate-32" "$0" "${arguments[@]}"
 fi

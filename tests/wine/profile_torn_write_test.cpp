@@ -132,7 +132,9 @@ TEST(TornWriteWine, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewTextWhole) {
       // process per kill and keeps the test's output open when the test ends early.
       // ERROR_INTERNAL_ERROR is Wine's word for a new process that ended before it ran any code
       // of its own (its loader never reached the server): a failure of the machine, not of the
-      // rewrite under test, so such a start is tried again, and every retry is printed.
+      // rewrite under test. The one cause seen, a brk heap over Wine's shared user data page, is
+      // kept away by the session (scripts/with-wine.sh); a start that still fails this way is
+      // tried again, and every retry is printed.
       DWORD error = 0;
       for (int attempt = 1; attempt <= kStartTries; ++attempt) {
         STARTUPINFOA startup{};
