@@ -13,6 +13,7 @@
 #include "desktop/hotkey_win.h"
 #include "desktop/start_with_system_win.h"
 #include "desktop/tray_program_win.h"
+#include "platform/ansi_path_win.h"
 #include "platform/exception_boundary.h"
 #include "platform/file_io.h"
 #include "reminders/reminder_loop_win.h"
@@ -39,10 +40,20 @@ void CALLBACK OneShot(HWND frame, UINT, UINT_PTR id, DWORD) {
   });
 }
 
+// Read in Unicode and kept as the program keeps paths: a folder named outside the code page would
+// come with "?" in its name, and the data folder beside the program would be sought elsewhere.
+std::string PathOfThisProgram() {
+  wchar_t wide[MAX_PATH * 2] = {};
+  const DWORD wideLength = GetModuleFileNameW(nullptr, wide, MAX_PATH * 2 - 1);
+  std::string path = ToAnsiPath(std::wstring(wide, wideLength)).path;
+  if (!path.empty()) return path;
+  char ansi[MAX_PATH * 2] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, ansi, sizeof ansi - 1);
+  return std::string(ansi, length);
+}
+
 AppDirs DirsOfThisProgram() {
-  char path[MAX_PATH * 2] = {};
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path - 1);
-  std::string full(path, length);
+  const std::string full = PathOfThisProgram();
   size_t slash = full.find_last_of('\\');
   if (slash == std::string::npos) return MakeAppDirs(".", full);
   return MakeAppDirs(full.substr(0, slash), full.substr(slash + 1));

@@ -1,5 +1,6 @@
 // src/commands/folder_chooser_win.cpp
-// SHBrowseForFolderA with BIF_EDITBOX, read back with SHGetPathFromIDListA.
+// SHBrowseForFolderW with BIF_EDITBOX, read back with SHGetPathFromIDListW: in Unicode, so that a
+// folder named outside the code page comes back as a path that names it.
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -7,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/chosen_path_win.h"
 #include "commands/folder_chooser.h"
+#include "platform/ansi_path_win.h"
 #include "platform/exception_boundary.h"
 #include "platform/handle_win.h"
 
@@ -41,20 +44,21 @@ GbkText ShowSystemFolderChooser(std::string_view prompt) {
   HWND owner = GetActiveWindow();
   std::vector<HWND> disabled = DisableOtherTopLevelWindows(owner);
   ComInitialization com;  // the browser needs COM on this thread
-  std::string title(prompt);
-  char displayName[MAX_PATH] = {};
-  BROWSEINFOA info{};
+  const std::wstring title = WideFromAnsi(prompt);
+  wchar_t displayName[MAX_PATH] = {};
+  BROWSEINFOW info{};
   info.hwndOwner = owner;
   info.pszDisplayName = displayName;
   info.lpszTitle = title.c_str();
   info.ulFlags = BIF_EDITBOX;
-  GbkText folder;
-  if (PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&info)) {
-    char path[MAX_PATH] = {};
-    if (SHGetPathFromIDListA(chosen, path)) folder = path;
+  std::wstring folder;
+  if (PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info)) {
+    wchar_t path[MAX_PATH] = {};
+    if (SHGetPathFromIDListW(chosen, path)) folder = path;
     CoTaskMemFree(chosen);
   }
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);
-  return folder;
+  // Refused (with its message) after the other windows are enabled again, like any other box.
+  return UsableChosenPath(folder);
 }

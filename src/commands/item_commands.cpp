@@ -83,7 +83,7 @@ void SimulatedRun(ItemCommandSystem& system, const ItemRef& item) {
 void ShowItemInFolder(ItemCommandSystem& system, const ItemRef& item) {
   const GbkText location = Location(item);
   if (system.PathExists(location)) {
-    system.StartExplorer(item_text::kExplorerSelect + ("\"" + location + "\""));
+    system.SelectInExplorer(location);
     return;
   }
   TellTargetMissing(system, item, location);

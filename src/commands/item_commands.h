@@ -33,9 +33,6 @@ inline constexpr const char kDeleteFailed[] = "\xC9\xBE\xB3\xFD\xCA\xA7\xB0\xDC\
 inline constexpr const char kNoCodeYet[] = "\xBB\xB9\xC3\xBB\xD3\xD0\xCC\xEE\xB3\xE4\xB4\xFA\xC2\xEB\xA3\xA1";  // 还没有填充代码！
 // The simulated run's shortcut, in a private temporary folder: the item's name is not part of it.
 inline constexpr const char kSimulatedRunShortcut[] = "TVKRN.lnk";
-// Explorer's arguments that show the location selected in its folder: "/select," + the location
-// in double quotes, so that a comma in it does not split it.
-inline constexpr const char kExplorerSelect[] = "/select,";
 }  // namespace item_text
 
 // One item as a command sees it, both taken when the command starts: its name (the section) and
@@ -59,8 +56,9 @@ class ItemCommandSystem {
   // working directory, normal window. No result is looked at.
   virtual void ShellOpen(const GbkText& file, const GbkText& parameters) = 0;
   // Starts the Windows folder's explorer.exe, named by its full path (never one found beside the
-  // program or in the current folder), with these arguments, without waiting for it.
-  virtual void StartExplorer(const GbkText& arguments) = 0;
+  // program or in the current folder), with "/select," and the location in double quotes, so
+  // that it shows the location selected in its folder; without waiting for it.
+  virtual void SelectInExplorer(const GbkText& location) = 0;
   // A message box with one OK button; an empty title is the program's "信息：".
   virtual void ShowMessage(const GbkText& text, const GbkText& title) = 0;
   // The one-line input box; nothing when it was cancelled.

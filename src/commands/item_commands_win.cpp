@@ -9,11 +9,11 @@
 
 #include "commands/input_box.h"
 #include "commands/shortcut_writer.h"
+#include "platform/ansi_path_win.h"
 #include "platform/file_io.h"
 #include "platform/handle_win.h"
 #include "platform/message_box.h"
 #include "platform/worker_threads_win.h"
-#include "store/folder_listing.h"
 #include "store/item_store.h"
 
 namespace {
@@ -75,32 +75,41 @@ bool ProgramItemCommands::PathExists(const GbkText& path) {
 }
 
 // The call returns once the start is done, so a worker that ends right after it does not cut a
-// start short that the shell would otherwise finish in the background.
+// start short that the shell would otherwise finish in the background. The file goes by its long
+// name: the shell picks the program by the extension of the name it is given.
 void ProgramItemCommands::ShellOpen(const GbkText& file, const GbkText& parameters) {
-  SHELLEXECUTEINFOA info{};
+  const std::wstring longFile = LongWidePath(file);
+  const std::wstring wideParameters = WideFromAnsi(parameters);
+  SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = SEE_MASK_NOASYNC;
-  info.lpVerb = "open";
-  info.lpFile = file.c_str();
-  info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+  info.lpVerb = L"open";
+  info.lpFile = longFile.c_str();
+  info.lpParameters = parameters.empty() ? nullptr : wideParameters.c_str();
   info.nShow = SW_SHOWNORMAL;
-  ShellExecuteExA(&info);
+  ShellExecuteExW(&info);
 }
 
-void ProgramItemCommands::StartExplorer(const GbkText& arguments) {
+std::wstring ExplorerSelectArguments(const std::wstring& location) {
+  return L"/select,\"" + location + L"\"";
+}
+
+// Explorer selects the name it is given: the long one, not a short one the program keeps.
+void ProgramItemCommands::SelectInExplorer(const GbkText& location) {
   // The application by its full path: a search by name would look in the program's own folder
   // and the current one first, where a portable copy may hold any "Explorer.exe".
-  char folder[MAX_PATH];
-  const UINT length = GetSystemWindowsDirectoryA(folder, MAX_PATH);
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemWindowsDirectoryW(folder, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return;
-  std::string application(folder, length);
-  if (application.back() != '\\') application += '\\';
-  application += "explorer.exe";
-  std::string line = "\"" + application + "\" " + arguments;  // CreateProcessA may write into it
-  STARTUPINFOA startup{};
+  std::wstring application(folder, length);
+  if (application.back() != L'\\') application += L'\\';
+  application += L"explorer.exe";
+  // CreateProcessW may write into the command line.
+  std::wstring line = L"\"" + application + L"\" " + ExplorerSelectArguments(LongWidePath(location));
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  if (!CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process))
     return;
   // Not waited for: both handles go at once.
@@ -137,6 +146,19 @@ void ProgramItemCommands::ReloadItems() { ::ReloadItems(); }
 
 bool ProgramItemCommands::RemoveItem(const ItemRef& item) { return ::RemoveItem(item.categoryFile, item.name); }
 
+// Listed in Unicode: in the code page, a name with characters outside it would come with "?" in
+// their place and open nothing. Such a file is listed by its short name, as the program keeps
+// paths, and a file that has none is left out.
 std::vector<GbkText> ProgramItemCommands::FilesOf(const GbkText& folder) {
-  return folder_listing::FilesMatching(folder + "*.*");
+  std::vector<GbkText> names;
+  WIN32_FIND_DATAW found{};
+  FindHandle search((WideFromAnsi(folder) + L"*.*").c_str(), &found);
+  if (!search) return names;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::optional<std::string> name = ExactAnsi(found.cFileName);
+    if (!name && found.cAlternateFileName[0] != L'\0') name = ExactAnsi(found.cAlternateFileName);
+    if (name) names.push_back(std::move(*name));
+  } while (FindNextFileW(search.Get(), &found));
+  return names;
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "commands/item_commands.h"
 #include "store/private_temp_folder.h"
@@ -41,6 +42,10 @@ void ClosePreviewList(const LauncherWindow& window);
 // The list box, or nullptr until the first preview makes it.
 HWND PreviewListHandle();
 
+// Explorer's arguments that select `location` in its folder: "/select," and the location in
+// double quotes, so that a comma or a blank in it does not split it.
+std::wstring ExplorerSelectArguments(const std::wstring& location);
+
 // The program's own ItemCommandSystem for a launcher window: the shell, Explorer, the message
 // and input boxes, the window's modal count, the shortcut writer, the item store.
 class ProgramItemCommands : public ItemCommandSystem {
@@ -48,7 +53,7 @@ class ProgramItemCommands : public ItemCommandSystem {
   explicit ProgramItemCommands(LauncherWindow& window) : window_(window) {}
   bool PathExists(const GbkText& path) override;
   void ShellOpen(const GbkText& file, const GbkText& parameters) override;
-  void StartExplorer(const GbkText& arguments) override;
+  void SelectInExplorer(const GbkText& location) override;
   void ShowMessage(const GbkText& text, const GbkText& title) override;
   std::optional<GbkText> AskText(const GbkText& prompt, const GbkText& title, const GbkText& initial) override;
   ModalCounter& ModalBoxes() override { return window_.modal; }

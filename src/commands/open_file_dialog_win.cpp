@@ -1,41 +1,49 @@
 // src/commands/open_file_dialog_win.cpp
-// GetOpenFileNameA with the structure of this build's size, file and file-title buffers of 512
-// bytes, filter index 1 and no flags.
+// GetOpenFileNameW with the structure of this build's size, file and file-title buffers of 512
+// characters, filter index 1 and no flags: in Unicode, so that a file named outside the code page
+// comes back as a path that names it.
 #include <windows.h>
 #include <commdlg.h>
 
+#include <string>
+
+#include "commands/chosen_path_win.h"
 #include "commands/open_file_dialog.h"
+#include "platform/ansi_path_win.h"
 
 namespace {
 
-constexpr DWORD kBufferBytes = 512;
+constexpr DWORD kBufferChars = 512;
 
-std::string CurrentDirectory() {
-  char path[MAX_PATH * 2] = {};
-  const DWORD length = GetCurrentDirectoryA(sizeof path, path);
-  return length > 0 && length < sizeof path ? std::string(path, length) : std::string();
+// In Unicode: a folder named outside the code page is put back as well.
+std::wstring CurrentDirectory() {
+  wchar_t path[MAX_PATH * 2] = {};
+  const DWORD length = GetCurrentDirectoryW(MAX_PATH * 2, path);
+  return length > 0 && length < MAX_PATH * 2 ? std::wstring(path, length) : std::wstring();
 }
 
 }  // namespace
 
 GbkText ShowSystemOpenFileDialog(const OpenFileRequest& request) {
-  const std::string before = CurrentDirectory();
-  const std::string filters = OpenFileFilterList(request.filter);
-  char file[kBufferBytes] = {};
-  char fileTitle[kBufferBytes] = {};
-  OPENFILENAMEA dialog{};
+  const std::wstring before = CurrentDirectory();
+  const std::wstring filters = WideFromAnsi(OpenFileFilterList(request.filter));  // NULs kept
+  const std::wstring initialFolder = WideFromAnsi(request.initialFolder);
+  const std::wstring title = WideFromAnsi(request.title);
+  wchar_t file[kBufferChars] = {};
+  wchar_t fileTitle[kBufferChars] = {};
+  OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = reinterpret_cast<HWND>(request.owner);
   dialog.lpstrFilter = filters.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = file;
-  dialog.nMaxFile = kBufferBytes;
+  dialog.nMaxFile = kBufferChars;
   dialog.lpstrFileTitle = fileTitle;
-  dialog.nMaxFileTitle = kBufferBytes;
-  dialog.lpstrInitialDir = request.initialFolder.empty() ? nullptr : request.initialFolder.c_str();
-  dialog.lpstrTitle = request.title.c_str();
+  dialog.nMaxFileTitle = kBufferChars;
+  dialog.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
+  dialog.lpstrTitle = title.c_str();
   dialog.Flags = 0;
-  const bool chosen = GetOpenFileNameA(&dialog) != 0;
-  if (!request.keepDialogDirectory && !before.empty()) SetCurrentDirectoryA(before.c_str());
-  return chosen ? GbkText(file) : GbkText();
+  const bool chosen = GetOpenFileNameW(&dialog) != 0;
+  if (!request.keepDialogDirectory && !before.empty()) SetCurrentDirectoryW(before.c_str());
+  return chosen ? UsableChosenPath(file) : GbkText();
 }

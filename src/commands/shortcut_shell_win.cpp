@@ -1,6 +1,7 @@
 // src/commands/shortcut_shell_win.cpp
 // The shell object of the Script Host through OLE automation: names are looked up with
-// GetIDsOfNames and called with Invoke; texts go over as BSTRs converted from the ANSI code page.
+// GetIDsOfNames and called with Invoke; texts go over as BSTRs converted from the ANSI code page,
+// the target with its short components in their long form.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -9,6 +10,7 @@
 
 #include "commands/shell_automation_win.h"
 #include "commands/shortcut_writer.h"
+#include "platform/ansi_path_win.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ BSTR ToBstr(const GbkText& text) {
   if (wide && length > 0)
     MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide, length);
   return wide;
+}
+
+BSTR LongBstr(const GbkText& path) {
+  const std::wstring wide = LongWidePath(path);
+  return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
 bool LookUp(IDispatch* object, std::string_view name, DISPID& id) {
@@ -51,7 +58,9 @@ class ScriptHostShortcut : public ShortcutObject {
     VARIANT text;
     VariantInit(&text);
     text.vt = VT_BSTR;
-    text.bstrVal = ToBstr(value);
+    // The target by its long name: the shell opens a shortcut by its target's extension, and a
+    // short name cuts that to three letters.
+    text.bstrVal = property == "TargetPath" ? LongBstr(value) : ToBstr(value);
     if (!text.bstrVal) return false;
     HRESULT result = PutProperty(object_.Get(), property, text);
     VariantClear(&text);

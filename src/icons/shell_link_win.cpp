@@ -1,6 +1,6 @@
 // src/icons/shell_link_win.cpp
 // Shortcut files read through the shell's own link object (IShellLinkA + IPersistFile::Load; the
-// target through IShellLinkW).
+// target and the icon file through IShellLinkW).
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -56,6 +56,25 @@ void ReadTarget(IShellLinkA* link, ShellLinkInfo& info) {
   info.targetName = std::move(target.name);
 }
 
+// The icon file in Unicode, kept as the program keeps paths (a file named outside the code page
+// by its short path), followed by "," and the index. Read in the code page only when the program
+// has no such path for it: the icon is then not found, and the item gets the fallback icon.
+GbkText IconLocationOf(IShellLinkA* link, std::vector<char>& buffer) {
+  int index = 0;
+  ComPtr<IShellLinkW> wideLink;
+  if (SUCCEEDED(link->QueryInterface(IID_IShellLinkW, wideLink.PutVoid()))) {
+    wchar_t wide[MAX_PATH] = {};
+    if (SUCCEEDED(wideLink->GetIconLocation(wide, MAX_PATH, &index))) {
+      const std::string file = wide[0] == L'\0' ? std::string() : ToAnsiPath(wide).path;
+      if (wide[0] == L'\0' || !file.empty()) return file + "," + std::to_string(index);
+    }
+  }
+  buffer[0] = '\0';
+  index = 0;
+  if (FAILED(link->GetIconLocation(buffer.data(), MAX_PATH, &index))) buffer[0] = '\0', index = 0;
+  return GbkText(buffer.data()) + "," + std::to_string(index);
+}
+
 ShellLinkInfo FieldsOf(IShellLinkA* link, const GbkText& path) {
   ShellLinkInfo info;
   ReadTarget(link, info);
@@ -63,10 +82,7 @@ ShellLinkInfo FieldsOf(IShellLinkA* link, const GbkText& path) {
   if (SUCCEEDED(link->GetArguments(buffer.data(), kArgumentsBuffer))) info.arguments = buffer.data();
   buffer[0] = '\0';
   if (SUCCEEDED(link->GetWorkingDirectory(buffer.data(), MAX_PATH))) info.workingDirectory = buffer.data();
-  buffer[0] = '\0';
-  int index = 0;
-  if (FAILED(link->GetIconLocation(buffer.data(), MAX_PATH, &index))) buffer[0] = '\0', index = 0;
-  info.iconLocation = GbkText(buffer.data()) + "," + std::to_string(index);
+  info.iconLocation = IconLocationOf(link, buffer);
   auto bytes = file_io::ReadWholeFile(path);
   std::optional<int32_t> style = bytes ? ShowCommandInLinkBytes(*bytes) : std::nullopt;
   if (style) {

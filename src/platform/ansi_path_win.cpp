@@ -77,6 +77,8 @@ std::optional<std::string> WithShortComponents(const std::wstring& longPath, con
 
 }  // namespace
 
+std::optional<std::string> ExactAnsi(std::wstring_view wide) { return Exactly(wide); }
+
 AnsiPath ToAnsiPath(const std::wstring& widePath) {
   AnsiPath result;
   const size_t slash = widePath.find_last_of(L'\\');
@@ -88,4 +90,30 @@ AnsiPath ToAnsiPath(const std::wstring& widePath) {
   const std::wstring shortPath = ShortPath(widePath);
   if (!shortPath.empty()) result.path = WithShortComponents(widePath, shortPath).value_or("");
   return result;
+}
+
+std::wstring WideFromAnsi(std::string_view text) {
+  if (text.empty()) return {};
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+std::wstring LongWidePath(std::string_view path) {
+  const std::wstring wide = WideFromAnsi(path);
+  if (wide.empty()) return wide;
+  const DWORD needed = GetLongPathNameW(wide.c_str(), nullptr, 0);
+  if (needed == 0) return wide;
+  std::wstring longPath(needed, L'\0');
+  const DWORD written = GetLongPathNameW(wide.c_str(), longPath.data(), needed);
+  if (written == 0 || written >= needed) return wide;
+  longPath.resize(written);
+  // The system may write the long components in the case they have on disk; a path that only
+  // differs so had no short component and stays as the program keeps it.
+  if (CompareStringOrdinal(longPath.c_str(), static_cast<int>(longPath.size()), wide.c_str(),
+                           static_cast<int>(wide.size()), TRUE) == CSTR_EQUAL)
+    return wide;
+  return longPath;
 }

@@ -43,6 +43,7 @@ class Handle {
 class FindHandle {
  public:
   FindHandle(const char* pattern, WIN32_FIND_DATAA* found) : handle_(FindFirstFileA(pattern, found)) {}
+  FindHandle(const wchar_t* pattern, WIN32_FIND_DATAW* found) : handle_(FindFirstFileW(pattern, found)) {}
   ~FindHandle() {
     if (IsValid()) FindClose(handle_);
   }

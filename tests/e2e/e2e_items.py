@@ -114,14 +114,26 @@ def install_recorder(launcher, relative):
     return path
 
 
-def recorded(recorder_path, timeout=15):
-    """(arguments, current folder) the recorder was started with, or None when it did not run."""
+def recorded_lines(recorder_path, timeout=15):
+    """The recorder's lines as bytes (arguments and current folder in code page 936, arguments in
+    UTF-8), or None when it did not run."""
     record = recorder_path + ".args"
     if not wait_until(lambda: os.path.exists(record), timeout):
         return None
     with open(record, "rb") as f:
-        lines = f.read().decode("gbk").split("\r\n")
-    return lines[0], lines[1]
+        return f.read().split(b"\r\n")
+
+
+def recorded(recorder_path, timeout=15):
+    """(arguments, current folder) the recorder was started with, or None when it did not run."""
+    lines = recorded_lines(recorder_path, timeout)
+    return None if lines is None else (lines[0].decode("gbk"), lines[1].decode("gbk"))
+
+
+def recorded_wide(recorder_path, timeout=15):
+    """The arguments the recorder was started with, as the system has them in Unicode, or None."""
+    lines = recorded_lines(recorder_path, timeout)
+    return None if lines is None else lines[2].decode("utf-8")
 
 
 def dos_path(unix_path):

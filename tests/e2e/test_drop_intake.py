@@ -1,15 +1,49 @@
 """Files dropped on the real launcher from another process: each becomes an item of the open
 category with its icon cached, a name that is taken is refused with its message, and big, long
-or broken drops neither crash nor hang the program nor lose the other files."""
+or broken drops neither crash nor hang the program nor lose the other files. A file named
+outside code page 936 opens through its own type's program by its long name, and the shortcuts
+of the category go into a folder named outside that code page."""
 import os
+import subprocess
+import tempfile
 import unittest
 
 import e2e_items as items
 import e2e_screen as screen
-from tovenk_e2e import IDOK, LauncherTestCase
+from tovenk_e2e import IDOK, WINE, LauncherTestCase, probe, wait_until
 
 CONFLICT = " 项目名称冲突！请重试。"
 WHITE = (255, 255, 255)
+BATCH_SHORTCUTS = 1031  # "批量生成快捷方式" of the category menu
+SHELL_ICON = "C:\\windows\\system32\\shell32.dll,1"
+
+
+def register_types(types):
+    """Registers each extension ({".docx": program}) to open with its program, for the rest of the
+    session's prefix; answers a function that removes them again."""
+    def reg(lines):
+        with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False, encoding="ascii") as f:
+            f.write("REGEDIT4\r\n\r\n" + "\r\n".join(lines) + "\r\n")
+        try:
+            subprocess.run([WINE, "reg", "import", items.dos_path(f.name)], stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=60, check=True)
+        finally:
+            os.remove(f.name)
+
+    def quoted(text):
+        return text.replace("\\", "\\\\").replace('"', '\\"')
+
+    lines = []
+    for extension, program in types.items():
+        kind = "TovenkE2E" + extension
+        command = '"%s" "%%1"' % items.dos_path(program)
+        lines += ["[HKEY_CLASSES_ROOT\\%s]" % extension, '@="%s"' % kind,
+                  "[HKEY_CLASSES_ROOT\\%s\\shell\\open\\command]" % kind, '@="%s"' % quoted(command),
+                  # An icon of its own: the recorder has none to lend the type's files.
+                  "[HKEY_CLASSES_ROOT\\%s\\DefaultIcon]" % kind, '@="%s"' % quoted(SHELL_ICON)]
+    reg(lines)
+    return lambda: reg(["[-HKEY_CLASSES_ROOT\\%s]" % name for extension in types
+                        for name in (extension, "TovenkE2E" + extension)])
 
 
 class DropIntakeTest(LauncherTestCase):
@@ -106,6 +140,36 @@ class DropIntakeTest(LauncherTestCase):
         items.wait_until(lambda: {"a", "b"} <= set(items.sections(app)), 20)
         self.assertLessEqual({"a", "b"}, set(items.sections(app)))
         self.assert_alive(app)
+
+    def test_a_name_outside_the_code_page_opens_by_its_long_name_and_exports_into_such_a_folder(self):
+        app, window, grid = items.start(self, {})
+        docx = items.install_recorder(app, "types/docx.exe")
+        doc = items.install_recorder(app, "types/doc.exe")
+        self.addCleanup(register_types({".docx": docx, ".doc": doc}))
+        report = os.path.join(app.run_dir, "drops", "보고서.docx")
+        os.makedirs(os.path.dirname(report))
+        with open(report, "wb") as f:
+            f.write(b"report")
+        self.assertEqual(items.drop(window, [report]), 0)
+        found = items.wait_sections(app, 1)
+        self.assertEqual(list(found), ["___"])  # the name as far as the code page holds it
+        self.assertNotIn("?", found["___"][items.TARGET])
+
+        # Kept by its short path (REPORT~1.DOC-like), opened by its long name: the .docx program.
+        items.double_click_item(window, grid, 1)
+        self.assertEqual(items.recorded_wide(docx), '"%s"' % items.dos_path(report))
+        self.assertFalse(os.path.exists(doc + ".args"), "opened as a .doc by its short name")
+
+        # The category's shortcuts, into a folder chosen in the browser by its Korean name.
+        links = os.path.join(app.run_dir, "바로 가기")
+        os.makedirs(links)
+        app.command(BATCH_SHORTCUTS)
+        code, _ = probe("browse-wide", 30000, items.dos_path(links).encode("utf-16-le").hex())
+        self.assertEqual(code, 0, "the folder browser did not take the folder")
+        shortcut = os.path.join(links, items.CATEGORY, "___.lnk")
+        self.assertTrue(wait_until(lambda: os.path.exists(shortcut), 10), os.listdir(links))
+        self.assertEqual(found, items.sections(app), "what is stored does not change")
+        self.assertTrue(items.no_box_left(app))
 
     def test_after_repairing_the_drop_target_a_drop_is_taken_once(self):
         app, window, grid = items.start(self, {})

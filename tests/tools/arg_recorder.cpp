@@ -1,7 +1,9 @@
 // tests/tools/arg_recorder.cpp
 // A window-less program for the tests that start items: it writes what it was started with into
 // "<its own long path>.args" and ends. Line 1: the command line after the program's own name, as
-// the system handed it over (empty when there were no arguments); line 2: the current folder.
+// the system handed it over (empty when there were no arguments); line 2: the current folder;
+// line 3: line 1 as the system has it in Unicode, written in UTF-8 (a name outside code page 936
+// reads as "?" in line 1).
 // The file is written under a temporary name and then moved into place, so a test that sees it
 // sees it whole.
 #include <windows.h>
@@ -11,7 +13,8 @@
 namespace {
 
 // The command line without the program's name (quoted or not) and the blanks after it.
-const char* ArgumentsOf(const char* line) {
+template <typename Char>
+const Char* ArgumentsOf(const Char* line) {
   if (*line == '"') {
     ++line;
     while (*line && *line != '"') ++line;
@@ -21,6 +24,15 @@ const char* ArgumentsOf(const char* line) {
   }
   while (*line == ' ' || *line == '\t') ++line;
   return line;
+}
+
+std::string Utf8(const wchar_t* text) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (length <= 1) return {};
+  std::string utf8(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
+  utf8.resize(static_cast<size_t>(length) - 1);
+  return utf8;
 }
 
 }  // namespace
@@ -34,7 +46,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   if (GetLongPathNameW(started, self, MAX_PATH * 2 - 1) == 0) lstrcpynW(self, started, MAX_PATH * 2);
   char folder[MAX_PATH * 2] = {};
   GetCurrentDirectoryA(sizeof folder - 1, folder);
-  const std::string record = std::string(ArgumentsOf(GetCommandLineA())) + "\r\n" + folder + "\r\n";
+  const std::string record = std::string(ArgumentsOf(GetCommandLineA())) + "\r\n" + folder + "\r\n" +
+                             Utf8(ArgumentsOf(GetCommandLineW())) + "\r\n";
 
   const std::wstring target = std::wstring(self) + L".args";
   const std::wstring temporary = target + L".tmp";

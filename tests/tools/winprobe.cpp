@@ -18,12 +18,15 @@
 //   winprobe shortname PATH             -> the path's short (8.3) form (GetShortPathNameA) as hex
 //   winprobe browse WAIT_MS PATH-HEX    -> picks the folder in another program's folder browser
 //                                          and presses OK (exit code 1 when it could not)
+//   winprobe browse-wide WAIT_MS PATH-HEX -> the same with the path as UTF-16LE hex, for names
+//                                          outside code page 936
 //   winprobe threads CLASS              -> how many threads the process of that window has now
 //   winprobe answers CLASS [WAIT_MS]    -> exit code 0 once that window's thread has answered a
 //                                          message sent now (WM_NULL), 1 when it did not in time
 //   winprobe control HWND ID            -> "hwnd enabled checked left top right bottom text-hex" of a
 //                                          child control (screen rectangle)
 //   winprobe settext HWND ID TEXT-HEX   -> sets the text of a child control (sent, so it is done)
+//   winprobe settext-wide HWND ID TEXT-HEX -> the same with the text as UTF-16LE hex
 //   winprobe send HWND MSG WPARAM LPARAM -> the result of SendMessage, in decimal
 //   winprobe rect HWND                  -> "left top right bottom" of a window on screen
 //   winprobe balloons                   -> "hwnd text-hex", one line for every balloon tip on screen
@@ -117,8 +120,24 @@ std::string Unhex(const char* hex) {
   return out;
 }
 
+std::wstring UnhexWide(const char* hex) {
+  const std::string bytes = Unhex(hex);
+  std::wstring out;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    out += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+  return out;
+}
+
+std::wstring WideOf(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(static_cast<size_t>(
+      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
+  return wide;
+}
+
 // The browser lives in another process: the path it is sent and the tree item it is asked about
-// must lie in that process's memory. The tree entry (TVITEMA) is laid out for the browser's
+// must lie in that process's memory. Both go in Unicode, which the browser takes whether it was
+// opened in Unicode or in the code page. The tree entry (TVITEMW) is laid out for the browser's
 // word size, which may differ from ours.
 class RemoteBrowser {
  public:
@@ -140,17 +159,17 @@ class RemoteBrowser {
   }
   bool Ready() const { return memory_ != nullptr && tree_ != nullptr; }
 
-  void Select(const std::string& path) {
-    WriteProcessMemory(process_, memory_, path.c_str(), path.size() + 1, nullptr);
-    SendMessageA(browser_, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(memory_));
+  void Select(const std::wstring& path) {
+    WriteProcessMemory(process_, memory_, path.c_str(), (path.size() + 1) * sizeof(wchar_t), nullptr);
+    SendMessageW(browser_, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(memory_));
   }
 
-  std::string SelectedText() {
+  std::wstring SelectedText() {
     const LRESULT item = SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0);
-    if (!item) return "";
+    if (!item) return L"";
     char* text = memory_ + 2048;
     unsigned char entry[64] = {};
-    const UINT mask = TVIF_TEXT, length = 1024;
+    const UINT mask = TVIF_TEXT, length = 512;  // characters
     memcpy(entry, &mask, 4);
     if (narrow_) {  // mask, hItem, state, stateMask, pszText, cchTextMax: 4 bytes each
       const uint32_t handle = static_cast<uint32_t>(item);
@@ -166,10 +185,10 @@ class RemoteBrowser {
       memcpy(entry + 32, &length, 4);
     }
     WriteProcessMemory(process_, memory_ + 1024, entry, sizeof entry, nullptr);
-    WriteProcessMemory(process_, text, "", 1, nullptr);
-    SendMessageA(tree_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(memory_ + 1024));
-    char read[1025] = {};
-    ReadProcessMemory(process_, text, read, 1024, nullptr);
+    WriteProcessMemory(process_, text, L"", sizeof(wchar_t), nullptr);
+    SendMessageW(tree_, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(memory_ + 1024));
+    wchar_t read[513] = {};
+    ReadProcessMemory(process_, text, read, 512 * sizeof(wchar_t), nullptr);
     return read;
   }
 
@@ -334,6 +353,11 @@ int main(int argc, char** argv) {
     const std::string text = Unhex(argv[4]);
     return control && SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
   }
+  if (verb == "settext-wide" && argc >= 5) {
+    HWND control = GetDlgItem(Parse(argv[2]), atoi(argv[3]));
+    const std::wstring text = UnhexWide(argv[4]);
+    return control && SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
+  }
   if (verb == "send" && argc >= 6) {
     printf("%lld\n", static_cast<long long>(SendMessageA(Parse(argv[2]), strtoul(argv[3], nullptr, 0),
                                                          strtoull(argv[4], nullptr, 0), strtoll(argv[5], nullptr, 0))));
@@ -387,15 +411,15 @@ int main(int argc, char** argv) {
     printf("%s\n", Hex(shortPath).c_str());
     return 0;
   }
-  if (verb == "browse" && argc >= 4) {
+  if ((verb == "browse" || verb == "browse-wide") && argc >= 4) {
     const DWORD wait = static_cast<DWORD>(atoi(argv[2]));
     const DWORD start = GetTickCount();
     HWND browser = nullptr;
     if (Wait(wait, FindBrowser, nullptr, &browser)) return 1;
     RemoteBrowser remote(browser);
     if (!remote.Ready()) return 1;
-    const std::string path = Unhex(argv[3]);
-    const std::string name = path.substr(path.find_last_of('\\') + 1);
+    const std::wstring path = verb == "browse" ? WideOf(Unhex(argv[3])) : UnhexWide(argv[3]);
+    const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
     // The browser fills its tree after it shows, and a selection made before that is lost:
     // select until the tree shows it, within the same wait (a busy machine fills it late).
     bool chosen = false;

@@ -38,7 +38,7 @@ class Recorder : public ItemCommandSystem {
   void ShellOpen(const GbkText& file, const GbkText& parameters) override {
     log.push_back("open " + file + " | " + parameters);
   }
-  void StartExplorer(const GbkText& arguments) override { log.push_back("explorer " + arguments); }
+  void SelectInExplorer(const GbkText& location) override { log.push_back("explorer " + location); }
   void ShowMessage(const GbkText& text, const GbkText& title) override {
     EXPECT_EQ(modal.OpenCount(), 1) << "the box is marked open while it is";
     log.push_back("box " + title + " | " + text);
@@ -121,15 +121,14 @@ TEST_F(ItemCommandsTest, AMissingTargetIsReportedAsAnItemErrorByOpenAndShowInFol
   EXPECT_FALSE(system_.modal.AnyOpen());
 }
 
-TEST_F(ItemCommandsTest, ShowInFolderHasExplorerSelectTheLocationQuoted) {
-  // Quoted whole: a comma or a blank in the location does not split Explorer's argument.
+TEST_F(ItemCommandsTest, ShowInFolderHasExplorerSelectTheWholeLocation) {
   const GbkText locations[] = {"C:\\Tools\\a b.exe", "C:\\a,b\\x.exe", "D:\\\xB9\xA4\xBE\xDF,1\\y.txt"};  // 工具
   for (const GbkText& location : locations) {
     Open(Item("a", location));
     system_.existing = {{location, true}};
     system_.log.clear();
     ShowItemInFolder(system_, Ref("a"));
-    EXPECT_EQ(system_.log, (std::vector<std::string>{"explorer /select,\"" + location + "\""}));
+    EXPECT_EQ(system_.log, (std::vector<std::string>{"explorer " + location}));
   }
 }
 

@@ -2,7 +2,9 @@
 // The launcher's callback behind a real drop: files, folders and a name conflict dropped on a
 // hooked window become items of the open category through the real item intake, with one
 // reload per drop; a file named outside the code page, and a shortcut to it, become items that
-// start it.
+// start it. Such a name also reaches the shell and Explorer by its long form, is listed in a
+// folder preview by a name that opens it, and comes out of a dialog as a path that names it or
+// with the drop's refusal.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -11,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/chosen_path_win.h"
 #include "commands/drop_intake.h"
 #include "commands/drop_target_win.h"
 #include "commands/item_commands_win.h"
 #include "icons/item_intake.h"
 #include "item_commands_wine_support.h"
+#include "platform/ansi_path_win.h"
 #include "platform/handle_win.h"
 #include "store/app_placeholder.h"
 #include "store/category_file.h"
@@ -172,6 +176,56 @@ TEST_F(DropLauncherTest, ANameOutsideTheCodePageIsKeptByItsShortPathAndStarts) {
     EXPECT_TRUE(items_test::WaitFor([&] { return GetFileAttributesW(record.c_str()) != INVALID_FILE_ATTRIBUTES; }))
         << "the program did not start";
   }
+}
+
+// The shell is given the long name (it picks the program by its extension), Explorer selects it,
+// and the preview lists the file by its short name, which opens it. A path without a short
+// component, or one that names nothing, reaches the system as the program keeps it.
+TEST_F(DropLauncherTest, ANameOutsideTheCodePageReachesTheSystemByItsLongName) {
+  const std::wstring folder = Wide(runDir_) + L"\\\uBCF4\uACE0";  // 보고
+  const std::wstring report = folder + L"\\\uBCF4\uACE0\uC11C.docx";  // 보고서.docx
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  HANDLE file = CreateFileW(report.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  const std::string kept = ToAnsiPath(report).path;
+  ASSERT_FALSE(kept.empty());
+  ASSERT_EQ(kept.find(".docx"), std::string::npos) << "kept by its short name: " << kept;
+
+  EXPECT_EQ(LongWidePath(kept), report);
+  const std::string plain = MakeFile("Plain\\a.txt");
+  std::string otherCase = plain;
+  otherCase.replace(otherCase.find("Plain"), 5, "PLAIN");
+  const std::string gone = runDir_ + "\\" + kGongJu + "\\gone.docx";
+  for (const std::string& path : {plain, otherCase, gone}) EXPECT_EQ(LongWidePath(path), Wide(path)) << path;
+
+  EXPECT_EQ(ExplorerSelectArguments(report), L"/select,\"" + report + L"\"");
+  EXPECT_EQ(ExplorerSelectArguments(L"C:\\a b,c\\x.txt"), L"/select,\"C:\\a b,c\\x.txt\"");
+
+  ProgramItemCommands system(window_);
+  const std::string keptFolder = kept.substr(0, kept.find_last_of('\\') + 1);
+  const std::vector<GbkText> listed = system.FilesOf(keptFolder);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(LongWidePath(keptFolder + listed[0]), report);
+}
+
+// A dialog's answer is kept as a drop's path is; a path the program cannot keep (here: one that
+// names nothing, so it has no short form) is refused with the drop's message and gives nothing.
+TEST_F(DropLauncherTest, ADialogsAnswerIsKeptAsADropsPathOrRefusedAsADropIs) {
+  const std::wstring folder = Wide(runDir_) + L"\\\uD55C\uAD6D\uC5B4";  // 한국어
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  const GbkText kept = UsableChosenPath(folder);
+  EXPECT_EQ(LongWidePath(kept), folder) << kept;
+  EXPECT_EQ(UsableChosenPath(Wide(runDir_ + "\\" + kGongJu)), runDir_ + "\\" + kGongJu);
+  EXPECT_TRUE(messages_.empty());
+
+  {
+    ModalScope open(window_.modal);  // as the dialogs' callers mark them
+    EXPECT_EQ(UsableChosenPath(folder + L"\\\uC5C6\uC74C"), "");  // 없음, not there
+  }
+  EXPECT_EQ(messages_, (std::vector<std::string>{"__" + std::string(kUnusableNameMessage)}));
+  EXPECT_EQ(UsableChosenPath(L""), "");
+  EXPECT_EQ(messages_.size(), 1u) << "a cancelled dialog says nothing";
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(ItemStartTest, SimulatedRunStartsTheProgramInItsOwnFolderThroughAShortcut
     SimulatedRun(system, Ref("rec"));
   }
   const std::vector<std::string> lines = Recorded(recorder);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);  // arguments, folder, arguments in UTF-8
   EXPECT_EQ(lines[0], "-sim");
   EXPECT_EQ(lines[1], runDir_ + "\\tools");
   // The shortcut lay in a private folder, which is gone with it.

@@ -134,7 +134,7 @@ class RunFolderTest : public ::testing::Test {
     EXPECT_TRUE(CopyFileA(source.c_str(), path.c_str(), FALSE)) << "arg_recorder.exe is built beside the tests";
     return path;
   }
-  // The recorder's lines (arguments, current folder), once it has run.
+  // The recorder's lines (arguments, current folder, arguments in UTF-8), once it has run.
   static std::vector<std::string> Recorded(const std::string& recorder, DWORD ms = 15000) {
     std::string text;
     WaitFor([&] { return file_io::FileExists(recorder + ".args"); }, ms);
