@@ -164,8 +164,9 @@ class DropIntakeTest(LauncherTestCase):
         links = os.path.join(app.run_dir, "바로 가기")
         os.makedirs(links)
         app.command(BATCH_SHORTCUTS)
-        code, _ = probe("browse-wide", 30000, items.dos_path(links).encode("utf-16-le").hex())
-        self.assertEqual(code, 0, "the folder browser did not take the folder")
+        code, shown = probe("browse-wide", 30000, items.dos_path(links).encode("utf-16-le").hex())
+        self.assertEqual(code, 0, "the folder browser did not take the folder; it shows %r" % (
+            bytes.fromhex(shown[0]).decode("utf-16-le") if shown else None))
         shortcut = os.path.join(links, items.CATEGORY, "___.lnk")
         self.assertTrue(wait_until(lambda: os.path.exists(shortcut), 10), os.listdir(links))
         self.assertEqual(found, items.sections(app), "what is stored does not change")

@@ -423,12 +423,19 @@ int main(int argc, char** argv) {
     // The browser fills its tree after it shows, and a selection made before that is lost:
     // select until the tree shows it, within the same wait (a busy machine fills it late).
     bool chosen = false;
+    std::wstring selected;
     do {
       remote.Select(path);
       Sleep(100);
-      chosen = remote.SelectedText() == name;
+      selected = remote.SelectedText();
+      chosen = selected == name;
     } while (!chosen && IsWindow(browser) && GetTickCount() - start < wait);
-    if (!chosen) return 1;
+    if (!chosen) {
+      // What the tree showed instead, for the test's message (UTF-16LE hex).
+      for (wchar_t c : selected) printf("%02x%02x", c & 0xFF, (c >> 8) & 0xFF);
+      printf("\n");
+      return 1;
+    }
     return PostMessageA(GetDlgItem(browser, IDOK), BM_CLICK, 0, 0) ? 0 : 1;
   }
   if (verb == "prop" && argc >= 4) {
