@@ -158,6 +158,8 @@ class RemoteBrowser {
     if (process_) CloseHandle(process_);
   }
   bool Ready() const { return memory_ != nullptr && tree_ != nullptr; }
+  // The tree holds its root once the browser has filled it.
+  bool Filled() const { return SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_ROOT, 0) != 0; }
 
   void Select(const std::wstring& path) {
     WriteProcessMemory(process_, memory_, path.c_str(), (path.size() + 1) * sizeof(wchar_t), nullptr);
@@ -422,6 +424,9 @@ int main(int argc, char** argv) {
     const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
     // The browser fills its tree after it shows, and a selection made before that is lost:
     // select until the tree shows it, within the same wait (a busy machine fills it late).
+    // A selection sent before the browser has filled its tree leaves it with none for good
+    // (Wine): wait for the tree's root first.
+    while (!remote.Filled() && IsWindow(browser) && GetTickCount() - start < wait) Sleep(50);
     bool chosen = false;
     std::wstring selected;
     do {
