@@ -339,7 +339,7 @@ bool RegisterWindowClass(HINSTANCE instance) {
 
 }  // namespace
 
-void OpenReminderWindow(HWND near) {
+void OpenReminderWindow(HWND launcher) {
   if (g_window && IsWindow(g_window)) {
     if (IsIconic(g_window)) ShowWindow(g_window, SW_RESTORE);
     SetForegroundWindow(g_window);
@@ -347,7 +347,7 @@ void OpenReminderWindow(HWND near) {
   }
   HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterWindowClass(instance)) return;
-  const monitors::Position at = CentredNear(near, kWindowWidth, kWindowHeight);
+  const monitors::Position at = CentredNear(launcher, kWindowWidth, kWindowHeight);
   HWND window = CreateWindowExA(WS_EX_CONTROLPARENT, kReminderWindowClass, kWindowCaption,
                                 WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, at.left, at.top,
                                 kWindowWidth, kWindowHeight, nullptr, nullptr, instance, nullptr);

@@ -34,9 +34,9 @@ monitors::DockArea DockAreaOfWindow(HWND window) {
   return monitors::DockAreaOf(list, monitors::HoldingMonitor(list, WindowRect(window)));
 }
 
-monitors::Position CentredNear(HWND near, int width, int height) {
+monitors::Position CentredNear(HWND launcher, int width, int height) {
   const monitors::MonitorList list = DesktopMonitors();
-  const int index = near && IsWindow(near) ? monitors::HoldingMonitor(list, WindowRect(near))
-                                           : monitors::PrimaryMonitor(list);
+  const int index = launcher && IsWindow(launcher) ? monitors::HoldingMonitor(list, WindowRect(launcher))
+                                                   : monitors::PrimaryMonitor(list);
   return monitors::CentredOn(list[static_cast<size_t>(index)].area, width, height);
 }

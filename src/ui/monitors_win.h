@@ -16,6 +16,6 @@ monitors::Rect WindowRect(HWND window);
 // the edges a window may dock at.
 monitors::DockArea DockAreaOfWindow(HWND window);
 
-// The corner that centres a width x height window on the monitor holding `near` (the primary
-// monitor when `near` is no window).
-monitors::Position CentredNear(HWND near, int width, int height);
+// The corner that centres a width x height window on the monitor holding `launcher` (the primary
+// monitor when `launcher` is no window).
+monitors::Position CentredNear(HWND launcher, int width, int height);

@@ -58,6 +58,15 @@ void MainWindowSized(LauncherWindow& launcher) {
   SaveSchedule().NoteChange();
 }
 
+void MainWindowDpiChanged(LauncherWindow& launcher, const RECT* suggested) {
+  if (suggested) {
+    // The size change that follows fits the canvas and the outline at the new DPI.
+    SetWindowPos(launcher.frame, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  PaintLauncher(launcher, -1);
+}
+
 void MainWindowMoved() { SaveSchedule().NoteChange(); }
 
 void MainWindowClosing() { SaveSchedule().Stop(); }
