@@ -14,6 +14,7 @@ PACKAGES=(
   icoutils liblnk-utils sox timidity timgm6mb-soundfont
   clang libclang-rt-14-dev
   qemu-user-static  # runs the 32-bit product where the kernel refuses 32-bit programs (scripts/emulate-32)
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # two monitors for Wine (scripts/with-two-monitors)
 )
 
 SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo

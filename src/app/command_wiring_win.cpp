@@ -51,7 +51,7 @@ void WireMenuCommands() {
   SetCommandHandler(Command::kDeleteItem, [](W& w) { RunDeleteItemCommand(w, SelectedItemIndex()); });
   SetCommandHandler(Command::kItemShortcut, [](W& w) { RunItemShortcutCommand(w.modal, SelectedItemIndex()); });
   SetCommandHandler(Command::kBatchShortcuts, [](W& w) { RunBatchShortcutsCommand(w.modal); });
-  SetCommandHandler(Command::kReminders, [](W&) { OpenReminderWindow(); });
+  SetCommandHandler(Command::kReminders, [](W& w) { OpenReminderWindow(w.frame); });
   SetCommandHandler(Command::kChangeItemIcon,
                     [](W& w) { ChangeItemIcon(w.modal, Owner(w), SelectedItem(SelectedItemIndex())); });
   SetCommandHandler(Command::kMoveItemUp, [](W& w) { MoveSelectedItem(w.modal, SelectedItemIndex(), ItemMove::kUp); });

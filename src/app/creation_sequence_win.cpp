@@ -21,6 +21,7 @@
 #include "store/running_settings.h"
 #include "store/settings_file.h"
 #include "ui/menus_win.h"
+#include "ui/monitors_win.h"
 #include "view/launcher_view_win.h"
 
 namespace {
@@ -60,6 +61,8 @@ AppDirs DirsOfThisProgram() {
 }
 
 // Each stored value is applied alone, so a file holding only "左边" moves the window sideways.
+// A place that meets no monitor any more comes up on the primary one; the file keeps the stored
+// values until the geometry is next saved.
 void RestoreGeometry(HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
@@ -72,7 +75,8 @@ void RestoreGeometry(HWND window) {
   apply(settings::kTop, top);
   apply(settings::kWidth, width);
   apply(settings::kHeight, height);
-  SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const monitors::Frame placed = monitors::PlaceStoredWindow(DesktopMonitors(), {left, top, width, height});
+  SetWindowPos(window, nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ReadSettingsAtStart(LauncherWindow& window) {

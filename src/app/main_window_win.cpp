@@ -9,7 +9,9 @@
 #include "platform/message_pump_win.h"
 #include "ui/menus_win.h"
 #include "view/launcher_view_win.h"
+#include "view/window_placement_win.h"
 #include "platform/window_class_win.h"
+#include "ui/monitors_win.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ LRESULT MainWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       SaveGeometry(hwnd);
       PostQuitMessage(0);
       return 0;
+    case WM_DPICHANGED:
+      MainWindowDpiChanged(*window, reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_HOTKEY:
       HotkeyPressed(*window, wParam);
       break;  // and on to the default handling
@@ -96,10 +101,10 @@ bool RegisterClasses(HINSTANCE instance) {
 
 bool CreateMainWindow(HINSTANCE instance, LauncherWindow& window) {
   if (!RegisterClasses(instance)) return false;
-  int left = (GetSystemMetrics(SM_CXSCREEN) - kFormWidth) / 2;
-  int top = (GetSystemMetrics(SM_CYSCREEN) - kFormHeight) / 2;
+  // Centred on the primary monitor until the stored place is applied.
+  const monitors::Position at = CentredNear(nullptr, kFormWidth, kFormHeight);
   window.frame = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, "", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                                 left, top, kFormWidth, kFormHeight, nullptr, nullptr, instance, &window);
+                                 at.left, at.top, kFormWidth, kFormHeight, nullptr, nullptr, instance, &window);
   if (!window.frame) return false;
   // The canvas leaves out of its painting what lies over it (the donation panel).
   window.canvas = CreateWindowExA(0, kCanvasClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, kFormWidth, kFormHeight, window.frame,

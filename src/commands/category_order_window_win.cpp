@@ -11,6 +11,7 @@
 #include "store/category_order.h"
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
+#include "ui/monitors_win.h"
 
 namespace {
 
@@ -132,11 +133,10 @@ HWND CreateCategoryOrderWindow(HWND owner) {
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  RECT around{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (owner && IsWindow(owner)) GetWindowRect(owner, &around);
-  const int left = around.left + (around.right - around.left - width) / 2;
-  const int top = around.top + (around.bottom - around.top - height) / 2;
-  return CreateWindowExA(kExStyle, kCategoryOrderClass, kCaption, kStyle, left, top, width, height, owner, nullptr,
+  // Centred on its owner, the launcher; without one on the primary monitor.
+  monitors::Position at = CentredNear(nullptr, width, height);
+  if (owner && IsWindow(owner)) at = monitors::CentredOn(WindowRect(owner), width, height);
+  return CreateWindowExA(kExStyle, kCategoryOrderClass, kCaption, kStyle, at.left, at.top, width, height, owner, nullptr,
                          GetModuleHandleA(nullptr), nullptr);
 }
 

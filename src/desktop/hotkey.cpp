@@ -42,8 +42,8 @@ uint32_t ToModifierFlags(int32_t modifierCode) {
   return flags;
 }
 
-HotkeyToggle DecideHotkeyToggle(bool visible, int left, int top, int width, int screenWidth) {
-  const bool whollyOnScreen = left >= 0 && top >= 0 && static_cast<long long>(left) + width <= screenWidth;
+HotkeyToggle DecideHotkeyToggle(bool visible, int left, int top, int width, const monitors::MonitorList& monitors) {
+  const bool whollyOnScreen = monitors::WhollyOnOneMonitor(monitors, left, top, width);
   if (visible && whollyOnScreen) return HotkeyToggle::kHide;
   return visible ? HotkeyToggle::kShow : HotkeyToggle::kShowFromHidden;
 }

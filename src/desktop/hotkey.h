@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "store/gbk_text.h"
+#include "ui/monitors.h"
 
 struct HotkeyCombination {
   int32_t modifierCode = 8;
@@ -30,11 +31,11 @@ uint32_t ToModifierFlags(int32_t modifierCode);
 // Registration identifiers are given out from here upward, one per registration.
 inline constexpr int kFirstHotkeyId = 33001;
 
-// What a press of the hotkey does with the main window. A visible window lying wholly on the
-// screen (left >= 0, top >= 0, left + width <= screen width) is put away to its edge; any other
-// is brought forward, and a hidden one is marked as shown from hiding.
+// What a press of the hotkey does with the main window. A visible window lying wholly on one
+// monitor (left >= its left, top >= its top, left + width <= its right) is put away to its edge;
+// any other is brought forward, and a hidden one is marked as shown from hiding.
 enum class HotkeyToggle { kHide, kShow, kShowFromHidden };
-HotkeyToggle DecideHotkeyToggle(bool visible, int left, int top, int width, int screenWidth);
+HotkeyToggle DecideHotkeyToggle(bool visible, int left, int top, int width, const monitors::MonitorList& monitors);
 
 // The capture box's text for a key going down: "<modifier state>+<key code>", where the state adds
 // Ctrl 1, Shift 2 and Alt 4 as they are held, leaving out the pressed key itself (Ctrl alone gives

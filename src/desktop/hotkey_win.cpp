@@ -4,6 +4,7 @@
 #include "desktop/hotkey.h"
 #include "platform/message_box.h"
 #include "store/settings_file.h"
+#include "ui/monitors_win.h"
 #include "view/launcher_view_win.h"
 
 namespace {
@@ -43,7 +44,7 @@ void ToggleFromHotkey(LauncherWindow& window) {
   RECT rect{};
   GetWindowRect(frame, &rect);
   switch (DecideHotkeyToggle(IsWindowVisible(frame) != FALSE, rect.left, rect.top, rect.right - rect.left,
-                             GetSystemMetrics(SM_CXSCREEN))) {
+                             DesktopMonitors())) {
     case HotkeyToggle::kHide:
       HideToEdge(window);
       break;

@@ -8,6 +8,7 @@
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
 #include "platform/window_text_win.h"
+#include "ui/monitors_win.h"
 
 namespace {
 
@@ -134,10 +135,9 @@ void OpenHotkeyWindow(LauncherWindow& launcher) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterHotkeyWindowClass(instance)) return;
   HWND owner = launcher.frame && IsWindow(launcher.frame) ? launcher.frame : nullptr;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+  const monitors::Position at = CentredNear(owner, kWidth, kHeight);
   HWND window = CreateWindowExA(WS_EX_DLGMODALFRAME, kHotkeyWindowClass, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                left, top, kWidth, kHeight, owner, nullptr, instance, nullptr);
+                                at.left, at.top, kWidth, kHeight, owner, nullptr, instance, nullptr);
   if (!window) return;
   if (owner) EnableWindow(owner, FALSE);
   ShowWindow(window, SW_SHOW);

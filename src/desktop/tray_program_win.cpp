@@ -4,6 +4,7 @@
 #include "desktop/tray_icon_win.h"
 #include "resources/media.h"
 #include "ui/menus_win.h"
+#include "ui/monitors_win.h"
 #include "view/launcher_view_win.h"
 
 namespace {
@@ -57,9 +58,8 @@ void ShowCentred(LauncherWindow& window) {
     if (IsIconic(frame) || IsZoomed(frame)) ShowWindow(frame, SW_SHOWNOACTIVATE);
     RECT rect{};
     GetWindowRect(frame, &rect);
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
-    SetWindowPos(frame, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const monitors::Position at = CentredNear(frame, rect.right - rect.left, rect.bottom - rect.top);
+    SetWindowPos(frame, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (window.canvas) SetFocus(window.canvas);
 }

@@ -21,6 +21,7 @@
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
 #include "platform/window_text_win.h"
+#include "ui/monitors_win.h"
 
 namespace {
 
@@ -338,7 +339,7 @@ bool RegisterWindowClass(HINSTANCE instance) {
 
 }  // namespace
 
-void OpenReminderWindow() {
+void OpenReminderWindow(HWND launcher) {
   if (g_window && IsWindow(g_window)) {
     if (IsIconic(g_window)) ShowWindow(g_window, SW_RESTORE);
     SetForegroundWindow(g_window);
@@ -346,10 +347,9 @@ void OpenReminderWindow() {
   }
   HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterWindowClass(instance)) return;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - kWindowWidth) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - kWindowHeight) / 2;
+  const monitors::Position at = CentredNear(launcher, kWindowWidth, kWindowHeight);
   HWND window = CreateWindowExA(WS_EX_CONTROLPARENT, kReminderWindowClass, kWindowCaption,
-                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, left, top,
+                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, at.left, at.top,
                                 kWindowWidth, kWindowHeight, nullptr, nullptr, instance, nullptr);
   if (!window) return;
   ShowWindow(window, SW_SHOW);

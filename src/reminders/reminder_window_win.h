@@ -31,8 +31,9 @@ enum ReminderControlId : int {
 
 // The menu entry "计划提醒": opens the window, or brings the open one to the front. The message
 // boxes it shows are not marked open in the launcher's modal count: the user works in this window
-// away from the launcher, which must stay where it is meanwhile.
-void OpenReminderWindow();
+// away from the launcher, which must stay where it is meanwhile. A new window is centred on the
+// monitor holding `launcher`.
+void OpenReminderWindow(HWND launcher);
 
 // Tab, Enter and the other keys of the window's form (IsDialogMessage); true when `msg` was
 // taken. The message loop asks this first.

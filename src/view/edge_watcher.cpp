@@ -6,9 +6,12 @@
 namespace view {
 namespace {
 
-constexpr long long kSideStrip = 2;       // pixels left on screen at the left or right edge
-constexpr long long kWatcherTopStrip = 4;  // at the top edge, when parked by the watcher
-constexpr long long kHiddenTopStrip = 2;   // at the top edge, when parked by HideToEdge
+// Pixels left on the monitor by a parked window, at 96 DPI.
+constexpr int kSideStrip = 2;       // at the left or right edge
+constexpr int kWatcherTopStrip = 4;  // at the top edge, when parked by the watcher
+constexpr int kHiddenTopStrip = 2;   // at the top edge, when parked by HideToEdge
+
+long long At(int at96, int dpi) { return display_scale::Scaled(at96, dpi); }
 
 // The box the window layer measures a control by: the window's corner plus the control's,
 // and the window's size plus the control's. Its edges count as inside.
@@ -29,11 +32,17 @@ EdgeWatcherActions EdgeWatcherStep(EdgeWatcherState& state, const EdgeWatcherInp
     const long long top = in.window.top;
     const long long width = in.window.width;
     const long long height = in.window.height;
-    const long long screen = in.screenWidth;
+    const monitors::DockArea& dock = in.dock;
+    const long long dockLeft = dock.left;
+    const long long dockTop = dock.top;
+    const long long dockRight = dock.right;
     const long long mx = in.pointer.x;
     const long long my = in.pointer.y;
-    const bool near = left - kNearMargin <= mx && mx <= left + width + kNearMargin && top - kNearMargin <= my &&
-                      my <= top + height + kNearMargin;
+    const long long margin = At(kNearMargin, in.dpi);
+    const long long sideStrip = At(kSideStrip, in.dpi);
+    const long long topStrip = At(kWatcherTopStrip, in.dpi);
+    const bool near = left - margin <= mx && mx <= left + width + margin && top - margin <= my &&
+                      my <= top + height + margin;
     long long newLeft = left;
     long long newTop = top;
 
@@ -45,13 +54,13 @@ EdgeWatcherActions EdgeWatcherStep(EdgeWatcherState& state, const EdgeWatcherInp
         state.shownFromHidden = false;
         returnDone = true;
       }
-      // Park a docked window; one lying inside the screen stays where it is.
-      if (left <= 0) {
-        newLeft = kSideStrip - width;
-      } else if (left + width >= screen) {
-        newLeft = screen - kSideStrip;
-      } else if (top <= 0) {
-        newTop = kWatcherTopStrip - height;
+      // Park a window docked at a free edge of its monitor; one lying inside stays where it is.
+      if (dock.dockLeft && left <= dockLeft) {
+        newLeft = dockLeft + sideStrip - width;
+      } else if (dock.dockRight && left + width >= dockRight) {
+        newLeft = dockRight - sideStrip;
+      } else if (dock.dockTop && top <= dockTop) {
+        newTop = dockTop + topStrip - height;
       }
       if (in.dialogOpen) {
         actions.topmost = TopmostChange::MakeNotTopmost;
@@ -67,12 +76,12 @@ EdgeWatcherActions EdgeWatcherStep(EdgeWatcherState& state, const EdgeWatcherInp
         actions.hide = true;
       }
     } else if (near) {
-      if (left <= kSideStrip) {
-        newLeft = 0;
-      } else if (left >= screen - kSideStrip) {
-        newLeft = screen - width;
-      } else if (top <= kWatcherTopStrip) {
-        newTop = 0;
+      if (dock.dockLeft && left <= dockLeft + sideStrip) {
+        newLeft = dockLeft;
+      } else if (dock.dockRight && left >= dockRight - sideStrip) {
+        newLeft = dockRight - width;
+      } else if (dock.dockTop && top <= dockTop + topStrip) {
+        newTop = dockTop;
       }
       if (state.showHold) {
         state.showHold = false;
@@ -93,33 +102,31 @@ EdgeWatcherActions EdgeWatcherStep(EdgeWatcherState& state, const EdgeWatcherInp
   return actions;
 }
 
-WindowPosition ShowFromEdge(EdgeWatcherState& state, const Box& window, int screenWidth) {
+WindowPosition ShowFromEdge(EdgeWatcherState& state, const Box& window, const monitors::DockArea& dock, int dpi) {
   state.showHold = true;
   const long long left = window.left;
   WindowPosition to{window.left, window.top};
-  if (left > 0) {
-    if (left == static_cast<long long>(screenWidth) - kSideStrip) {
-      to.left = ClampToInt(static_cast<long long>(screenWidth) - window.width);
-    } else if (window.top <= 0) {
-      to.top = 0;
+  if (left > dock.left) {
+    if (left == dock.right - At(kSideStrip, dpi)) {
+      to.left = ClampToInt(static_cast<long long>(dock.right) - window.width);
+    } else if (window.top <= dock.top) {
+      to.top = dock.top;
     }
   } else {
-    to.left = 0;
+    to.left = dock.left;
   }
   return to;
 }
 
-WindowPosition HideToEdge(const Box& window, int screenWidth) {
+WindowPosition HideToEdge(const Box& window, const monitors::DockArea& dock, int dpi) {
   const long long left = window.left;
   WindowPosition to{window.left, window.top};
-  if (left > 0) {
-    if (left + window.width >= screenWidth) {
-      to.left = ClampToInt(static_cast<long long>(screenWidth) - kSideStrip);
-    } else if (window.top <= 0) {
-      to.top = ClampToInt(kHiddenTopStrip - window.height);
-    }
-  } else {
-    to.left = ClampToInt(kSideStrip - window.width);
+  if (dock.dockLeft && left <= dock.left) {
+    to.left = ClampToInt(dock.left + At(kSideStrip, dpi) - window.width);
+  } else if (dock.dockRight && left + window.width >= dock.right) {
+    to.left = ClampToInt(dock.right - At(kSideStrip, dpi));
+  } else if (dock.dockTop && window.top <= dock.top) {
+    to.top = ClampToInt(dock.top + At(kHiddenTopStrip, dpi) - window.height);
   }
   return to;
 }

@@ -5,12 +5,14 @@
 // feeds the measured state in and carries out the returned actions.
 #pragma once
 
+#include "ui/display_scale.h"
+#include "ui/monitors.h"
 #include "view/view_model.h"
 
 namespace view {
 
 inline constexpr int kEdgeWatchPeriodMs = 300;
-inline constexpr int kNearMargin = 20;
+inline constexpr int kNearMargin = 20;  // this and the parked strips: 96-DPI figures
 inline constexpr int kReturnCountdownTicks = 50;  // 15 s
 inline constexpr int kAutoHideTicks = 300;        // 90 s
 
@@ -31,7 +33,8 @@ struct WindowPosition {
 
 struct EdgeWatcherInput {
   Box window;              // outer rectangle, screen pixels
-  int screenWidth = 0;     // primary screen
+  monitors::DockArea dock;  // the monitor holding the window, and its edges free for docking
+  int dpi = display_scale::kBaseDpi;  // the window's
   Point pointer;           // screen pixels
   bool visible = false;
   bool dialogOpen = false;  // a modal box of the program is open
@@ -55,13 +58,14 @@ struct EdgeWatcherActions {
 // One watcher tick. Updates `state` and returns what to do with the window.
 EdgeWatcherActions EdgeWatcherStep(EdgeWatcherState& state, const EdgeWatcherInput& input);
 
-// Where `ShowFromEdge` puts the window: a window parked at the right comes back to
-// screen width - width, one above the top to top 0, one left of the screen to left 0.
-// It holds off parking and hiding until the pointer has come near once.
-WindowPosition ShowFromEdge(EdgeWatcherState& state, const Box& window, int screenWidth);
+// Where `ShowFromEdge` puts the window, on the monitor `dock` describes: a window parked at the
+// right comes back to its right edge - width, one above its top to its top, one left of it to
+// its left. It holds off parking and hiding until the pointer has come near once.
+WindowPosition ShowFromEdge(EdgeWatcherState& state, const Box& window, const monitors::DockArea& dock,
+                            int dpi = display_scale::kBaseDpi);
 
-// Where `HideToEdge` parks the window before hiding it: 2 pixels left on screen at the left or
-// right edge, 2 pixels at the top edge; a window inside the screen keeps its place.
-WindowPosition HideToEdge(const Box& window, int screenWidth);
+// Where `HideToEdge` parks the window before hiding it: 2 pixels left on the monitor at a free
+// left or right edge, 2 pixels at a free top edge; a window inside the monitor keeps its place.
+WindowPosition HideToEdge(const Box& window, const monitors::DockArea& dock, int dpi = display_scale::kBaseDpi);
 
 }  // namespace view

@@ -1,10 +1,12 @@
 // src/view/edge_watcher_win.cpp
 // Docking at the screen edges on Win32: the 300 ms edge watcher on a thread timer, and the show
 // and hide actions of the tray icon and the hotkey. The decisions are the portable watcher's;
-// this file measures the window and the pointer and carries the decisions out.
+// this file measures the window, its monitor and the pointer and carries the decisions out.
 #include "commands/item_commands_win.h"
 #include "desktop/timer.h"
+#include "ui/display_scale_win.h"
 #include "ui/menus_win.h"
+#include "ui/monitors_win.h"
 #include "view/edge_watcher.h"
 #include "view/launcher_view_win.h"
 #include "view/window_placement_win.h"
@@ -31,8 +33,6 @@ view::Box ChildBox(HWND window, HWND child) {
   return {r.left - frame.left, r.top - frame.top, r.right - r.left, r.bottom - r.top};
 }
 
-int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-
 void MoveTo(HWND window, view::WindowPosition to) {
   SetWindowPos(window, nullptr, to.left, to.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -52,7 +52,8 @@ void EdgeWatcher(LauncherWindow& launcher) {
   GetCursorPos(&pointer);
   input.pointer = {pointer.x, pointer.y};
   input.window = WindowBox(window);
-  input.screenWidth = ScreenWidth();
+  input.dock = DockAreaOfWindow(window);
+  input.dpi = WindowDpi(window);
   input.visible = IsWindowVisible(window) != FALSE;
   input.dialogOpen = launcher.modal.AnyOpen();
   input.autoHide = MenuCheckMarks().isChecked(Command::kAutoHide);
@@ -85,7 +86,7 @@ void StopEdgeWatcher() { EdgeWatchTimer().stop(); }
 void ShowFromEdge(LauncherWindow& launcher) {
   HWND window = launcher.frame;
   if (!window) return;
-  MoveTo(window, view::ShowFromEdge(g_edge, WindowBox(window), ScreenWidth()));
+  MoveTo(window, view::ShowFromEdge(g_edge, WindowBox(window), DockAreaOfWindow(window), WindowDpi(window)));
   ShowWindow(window, SW_SHOW);
   if (launcher.canvas) SetFocus(launcher.canvas);
   SetTopmost(window, true);
@@ -94,7 +95,7 @@ void ShowFromEdge(LauncherWindow& launcher) {
 void HideToEdge(LauncherWindow& launcher) {
   HWND window = launcher.frame;
   if (!window) return;
-  MoveTo(window, view::HideToEdge(WindowBox(window), ScreenWidth()));
+  MoveTo(window, view::HideToEdge(WindowBox(window), DockAreaOfWindow(window), WindowDpi(window)));
   SetTopmost(window, false);
   ShowWindow(window, SW_HIDE);
 }

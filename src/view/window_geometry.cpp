@@ -5,12 +5,15 @@
 
 namespace view {
 
-WindowSize EnforceMinimumSize(int width, int height) {
-  return {width < kMinimumWidth ? kWidthWhenTooNarrow : width, height < kMinimumHeight ? kMinimumHeight : height};
+WindowSize EnforceMinimumSize(int width, int height, int dpi) {
+  using display_scale::Scaled;
+  return {width < Scaled(kMinimumWidth, dpi) ? Scaled(kWidthWhenTooNarrow, dpi) : width,
+          height < Scaled(kMinimumHeight, dpi) ? Scaled(kMinimumHeight, dpi) : height};
 }
 
-RoundRegion RoundedOutline(int clientWidth, int clientHeight) {
+RoundRegion RoundedOutline(int clientWidth, int clientHeight, int dpi) {
   RoundRegion region;
+  region.ellipseWidth = region.ellipseHeight = display_scale::Scaled(region.ellipseWidth, dpi);
   region.right = clientWidth < 0 ? 0 : clientWidth;
   region.bottom = clientHeight < 0 ? 0 : clientHeight;
   return region;

@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "desktop/timer.h"
+#include "ui/display_scale.h"
 #include "view/view_model.h"
 
 namespace view {
 
-// A window narrower than 200 is set to 240 wide; one lower than 160 to 160 high.
+// A window narrower than 200 is set to 240 wide; one lower than 160 to 160 high. These and the
+// corner ellipse are 96-DPI figures, taken at the window's DPI.
 inline constexpr int kMinimumWidth = 200;
 inline constexpr int kWidthWhenTooNarrow = 240;
 inline constexpr int kMinimumHeight = 160;
@@ -17,7 +19,7 @@ struct WindowSize {
   int width = 0;
   int height = 0;
 };
-WindowSize EnforceMinimumSize(int width, int height);
+WindowSize EnforceMinimumSize(int width, int height, int dpi = display_scale::kBaseDpi);
 
 // Arguments of CreateRoundRectRgn for the window's client area: (0, 0, w, h, 4, 4).
 struct RoundRegion {
@@ -28,7 +30,7 @@ struct RoundRegion {
   int ellipseWidth = 4;
   int ellipseHeight = 4;
 };
-RoundRegion RoundedOutline(int clientWidth, int clientHeight);
+RoundRegion RoundedOutline(int clientWidth, int clientHeight, int dpi = display_scale::kBaseDpi);
 
 // The geometry is saved once, one second after the last of a burst of moves and size changes:
 // every change starts one timer of the window's thread afresh, and only its expiry writes.

@@ -3,6 +3,7 @@
 
 #include "store/gbk_text.h"
 #include "store/settings_file.h"
+#include "ui/display_scale_win.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "view/window_geometry.h"
@@ -34,7 +35,8 @@ void MainWindowSized(LauncherWindow& launcher) {
   GetWindowRect(window, &frame);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  const view::WindowSize allowed = view::EnforceMinimumSize(width, height);
+  const int dpi = WindowDpi(window);
+  const view::WindowSize allowed = view::EnforceMinimumSize(width, height, dpi);
   if (allowed.width != width || allowed.height != height) {
     // The nested size change fits everything to the allowed size.
     SetWindowPos(window, nullptr, 0, 0, allowed.width, allowed.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -46,7 +48,7 @@ void MainWindowSized(LauncherWindow& launcher) {
     MoveWindow(launcher.canvas, 0, 0, client.right, client.bottom, TRUE);
     launcher.FitSurfaces();
   }
-  const view::RoundRegion outline = view::RoundedOutline(client.right, client.bottom);
+  const view::RoundRegion outline = view::RoundedOutline(client.right, client.bottom, dpi);
   GdiObject<HRGN> region(CreateRoundRectRgn(outline.left, outline.top, outline.right, outline.bottom,
                                             outline.ellipseWidth, outline.ellipseHeight));
   // The window owns the region once it has taken it; a refused region is freed here.
@@ -54,6 +56,15 @@ void MainWindowSized(LauncherWindow& launcher) {
 
   if (LauncherPointer().userResized) PaintLauncher(launcher, -1);
   SaveSchedule().NoteChange();
+}
+
+void MainWindowDpiChanged(LauncherWindow& launcher, const RECT* suggested) {
+  if (suggested) {
+    // The size change that follows fits the canvas and the outline at the new DPI.
+    SetWindowPos(launcher.frame, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  PaintLauncher(launcher, -1);
 }
 
 void MainWindowMoved() { SaveSchedule().NoteChange(); }

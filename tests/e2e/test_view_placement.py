@@ -1,6 +1,7 @@
 """Window placement: the minimum size, parking at the left, right and top screen edges while the
 pointer is away and coming back when it nears, the geometry written once after a burst of moves,
-and odd stored sizes and display values that must neither crash nor hang the program."""
+odd stored sizes and display values that must neither crash nor hang the program, and stored
+places off the screen that come up whole on it without being written."""
 import os
 import time
 import unittest
@@ -12,6 +13,8 @@ from tovenk_e2e import MAIN_CLASS, FileWatch, LauncherTestCase, probe, quiet, wa
 SCREEN_WIDTH = 1280
 WINDOW = "窗口数据"
 FAR = (640, 1010)  # well away from every place the window takes here
+TITLE = (7, 80, 140)         # the title bar in the default colours
+BACKGROUND = (44, 133, 210)  # the frame lines and the column
 
 
 def place(left, top, width, height):
@@ -96,6 +99,44 @@ class ViewPlacementTest(LauncherTestCase):
         self.assertGreater(changes[0] - last_move, 0.8)
         self.assertEqual(app.settings().get(WINDOW),
                          {"左边": "370", "顶边": "200", "宽": "240", "高": "300"})
+
+    def test_a_stored_place_off_the_screen_comes_up_whole_and_is_not_written(self):
+        cases = [
+            ({"左边": "-32000", "顶边": "-32000", "宽": "240", "高": "300"}, (520, 362, 240, 300)),
+            ({"左边": "1000000", "顶边": "1000000", "宽": "240", "高": "300"}, (520, 362, 240, 300)),
+            ({"左边": "50", "顶边": "60", "宽": "1000000", "高": "1000000"}, (0, 0, SCREEN_WIDTH, 1024)),
+            ({"左边": "50", "顶边": "60", "宽": "0", "高": "0"}, (50, 60, 240, 160)),
+        ]
+        for stored, expected in cases:
+            with self.subTest(stored=stored):
+                # Each case's program is gone before the next starts: the next would find its window.
+                app = self.start(window=stored)
+                try:
+                    self.assertTrue(app.answers(), "the launcher does not answer")
+                    w = app.window()
+                    self.assertEqual((w.left, w.top, w.width, w.height), expected)
+                    time.sleep(1.2)  # past the delayed save that a change of the program's own would start
+                    self.assertEqual(app.settings().get(WINDOW), stored, "the stored place was written")
+                finally:
+                    app.cleanup()
+
+    def test_a_dpi_change_takes_the_suggested_rectangle_and_repaints(self):
+        app = self.start(window={"左边": "300", "顶边": "200", "宽": "240", "高": "300"})
+        self.assertEqual(probe("dpichanged", MAIN_CLASS, 96, 500, 250, 900, 650)[0], 0, "not sent")
+        w = app.window()
+        self.assertEqual((w.left, w.top, w.width, w.height), (500, 250, 400, 400))
+        # Painted at the new size: the title bar reaches the new right edge, the frame line the new
+        # bottom, both where the old window never was.
+        shot = screen.wait_shot("placement-dpi-changed",
+                                lambda s: s.pixel(w.left + 250, w.top + 13) == TITLE and
+                                s.pixel(w.left + 150, w.top + 398) == BACKGROUND)
+        self.assertEqual(shot.pixel(w.left + 250, w.top + 13), TITLE)
+        self.assertEqual(shot.pixel(w.left + 150, w.top + 398), BACKGROUND)
+        # A suggestion below the minimum size: the size rules still hold.
+        self.assertEqual(probe("dpichanged", MAIN_CLASS, 96, 500, 250, 500, 250)[0], 0, "not sent")
+        w = app.window()
+        self.assertEqual((w.left, w.top, w.width, w.height), (500, 250, 240, 160))
+        self.assertTrue(app.answers(), "the launcher does not answer")
 
     def test_odd_sizes_and_display_values_neither_crash_nor_hang(self):
         cases = [

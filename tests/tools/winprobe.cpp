@@ -37,6 +37,8 @@
 //   winprobe trayicons                  -> how many icons the shell's notification area shows
 //   winprobe broadcast NAME             -> posts the registered message NAME to every top-level window
 //   winprobe keys VK[,VK...]            -> presses the keys in order (SendInput), releases them in reverse
+//   winprobe dpichanged CLASS DPI L T R B -> sends WM_DPICHANGED with that suggested rectangle, written
+//                                          into the window's process; exit code 1 when it could not
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -364,6 +366,21 @@ int main(int argc, char** argv) {
     printf("%lld\n", static_cast<long long>(SendMessageA(Parse(argv[2]), strtoul(argv[3], nullptr, 0),
                                                          strtoull(argv[4], nullptr, 0), strtoll(argv[5], nullptr, 0))));
     return 0;
+  }
+  if (verb == "dpichanged" && argc >= 8) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    DWORD pid = 0;
+    if (!window || !GetWindowThreadProcessId(window, &pid)) return 1;
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return 1;
+    const RECT suggested{atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7])};
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool written = remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr);
+    const WORD dpi = static_cast<WORD>(atoi(argv[3]));
+    if (written) SendMessageA(window, 0x02E0, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return written ? 0 : 1;
   }
   if (verb == "balloons") {
     EnumWindows(PrintIfBalloon, 0);

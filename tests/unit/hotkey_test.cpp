@@ -45,8 +45,23 @@ TEST(HotkeyToggle, HidesOnlyAVisibleWindowWhollyOnTheScreen) {
       {"hidden, docked", false, -298, 100, 300, HotkeyToggle::kShowFromHidden},
       {"sums past the int range do not wrap", true, 2147483000, 0, 2000, HotkeyToggle::kShow},
   };
+  const monitors::MonitorList screen = {{{0, 0, kScreen, 1024}, true}};
   for (const Case& c : cases)
-    EXPECT_EQ(DecideHotkeyToggle(c.visible, c.left, c.top, c.width, kScreen), c.expected) << c.what;
+    EXPECT_EQ(DecideHotkeyToggle(c.visible, c.left, c.top, c.width, screen), c.expected) << c.what;
+}
+
+// A second monitor right of the primary: a window standing wholly on it is hidden too.
+TEST(HotkeyToggle, WindowWhollyOnTheSecondMonitorIsHidden) {
+  const monitors::MonitorList desk = {{{0, 0, 1280, 800}, true}, {{1280, 0, 2304, 768}, false}};
+  struct Case { const char* what; bool visible; int left, top, width; HotkeyToggle expected; };
+  const Case cases[] = {
+      {"on the second", true, 1500, 100, 300, HotkeyToggle::kHide},
+      {"across the seam", true, 1100, 100, 300, HotkeyToggle::kShow},
+      {"parked at the second's right edge", true, 2302, 100, 300, HotkeyToggle::kShow},
+      {"hidden on the second", false, 1500, 100, 300, HotkeyToggle::kShowFromHidden},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DecideHotkeyToggle(c.visible, c.left, c.top, c.width, desk), c.expected) << c.what;
 }
 
 TEST(HotkeyCapture, KeysReadAsModifierStatePlusMainKeyboardCode) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -14,12 +15,13 @@ using view::EdgeWatcherState;
 using view::TopmostChange;
 
 constexpr int kScreen = 1920;
+const monitors::DockArea kDock = monitors::SingleScreen(kScreen);
 constexpr view::Point kFarAway{1000, 900};
 
 EdgeWatcherInput Input(Box window, view::Point pointer) {
   EdgeWatcherInput in;
   in.window = window;
-  in.screenWidth = kScreen;
+  in.dock = kDock;
   in.pointer = pointer;
   in.visible = true;
   in.canvas = {0, 0, window.width, window.height};
@@ -105,11 +107,11 @@ TEST(ViewEdgeWatcher, ShowAndHideToEdgePositions) {
   };
   for (const Case& c : cases) {
     EdgeWatcherState state;
-    const view::WindowPosition shown = view::ShowFromEdge(state, c.window, kScreen);
+    const view::WindowPosition shown = view::ShowFromEdge(state, c.window, kDock);
     EXPECT_TRUE(state.showHold);
     EXPECT_EQ(shown.left, c.showLeft) << c.window.left << "," << c.window.top;
     EXPECT_EQ(shown.top, c.showTop) << c.window.left << "," << c.window.top;
-    const view::WindowPosition hidden = view::HideToEdge(c.window, kScreen);
+    const view::WindowPosition hidden = view::HideToEdge(c.window, kDock);
     EXPECT_EQ(hidden.left, c.hideLeft) << c.window.left << "," << c.window.top;
     EXPECT_EQ(hidden.top, c.hideTop) << c.window.left << "," << c.window.top;
   }
@@ -118,7 +120,7 @@ TEST(ViewEdgeWatcher, ShowAndHideToEdgePositions) {
 TEST(ViewEdgeWatcher, ShownWindowWaitsForThePointerBeforeParking) {
   EdgeWatcherState state;
   Box window{1918, 100, 240, 300};
-  const view::WindowPosition shown = view::ShowFromEdge(state, window, kScreen);
+  const view::WindowPosition shown = view::ShowFromEdge(state, window, kDock);
   window.left = shown.left;
   for (int i = 0; i < 400; ++i) {
     const EdgeWatcherActions a = Tick(state, window, kFarAway, true);
@@ -138,7 +140,7 @@ TEST(ViewEdgeWatcher, ReturnCountdownHidesFiftyTicksAfterTheVisit) {
     EdgeWatcherState state;
     Box window{300, 300, 240, 200};
     state.shownFromHidden = true;  // the hotkey brought it out of hiding
-    view::ShowFromEdge(state, window, kScreen);
+    view::ShowFromEdge(state, window, kDock);
     Tick(state, window, Inside(window), autoHide);
     EXPECT_TRUE(state.returnArmed);
     for (int tick = 1; tick < view::kReturnCountdownTicks; ++tick) {
@@ -157,7 +159,7 @@ TEST(ViewEdgeWatcher, ReturnCountdownStartsAgainWhenThePointerComesBack) {
   EdgeWatcherState state;
   Box window{300, 300, 240, 200};
   state.shownFromHidden = true;
-  view::ShowFromEdge(state, window, kScreen);
+  view::ShowFromEdge(state, window, kDock);
   Tick(state, window, Inside(window));
   for (int tick = 1; tick < view::kReturnCountdownTicks; ++tick) Tick(state, window, kFarAway);
   Tick(state, window, Inside(window));
@@ -246,12 +248,14 @@ TEST(ViewEdgeWatcher, OddGeometryNeverFaults) {
       for (int screen : {0, -1, 1920, kMax}) {
         EdgeWatcherState state;
         EdgeWatcherInput in = Input(w, p);
-        in.screenWidth = screen;
+        monitors::DockArea dock = monitors::SingleScreen(screen);
+        dock.left = dock.top = -screen;
+        in.dock = dock;
         in.previewListVisible = true;
         in.previewList = w;
         (void)view::EdgeWatcherStep(state, in);
-        (void)view::ShowFromEdge(state, w, screen);
-        (void)view::HideToEdge(w, screen);
+        (void)view::ShowFromEdge(state, w, dock);
+        (void)view::HideToEdge(w, dock);
       }
     }
   }
@@ -260,4 +264,90 @@ TEST(ViewEdgeWatcher, OddGeometryNeverFaults) {
   Box wide{0, 0, 10000, 10000};
   Tick(state, wide, {-500, -500});
   EXPECT_EQ(wide.left, 2 - 10000);
+}
+
+// Two monitors side by side, as the window layer measures them every tick: the watcher docks only
+// at edges that no neighbour adjoins, and parks and brings back on the monitor holding the window.
+TEST(ViewEdgeWatcher, DocksOnlyAtOuterEdgesOfTheMonitorHoldingTheWindow) {
+  const monitors::MonitorList desk = {{{0, 0, 1280, 800}, true}, {{1280, 0, 2304, 768}, false}};
+  auto dockFor = [&](const Box& w) {
+    return monitors::DockAreaOf(desk, monitors::HoldingMonitor(desk, {w.left, w.top, w.left + w.width, w.top + w.height}));
+  };
+  struct Case {
+    const char* what;
+    Box window;
+    int parkedLeft, parkedTop;  // by the watcher, pointer away
+    view::Point returnPointer;
+    int backLeft, backTop;      // by the watcher, pointer back
+    int hiddenLeft, shownLeft;  // the hotkey's hide, then show
+  };
+  const Case cases[] = {
+      {"second monitor, outer right edge", {2064, 100, 240, 300}, 2302, 100, {2290, 200}, 2064, 100, 2302, 2064},
+      {"second monitor, top edge", {1500, -10, 240, 300}, 1500, -296, {1600, 10}, 1500, 0, 1500, 1500},
+      {"first monitor, left edge", {-30, 100, 240, 300}, -238, 100, {10, 200}, 0, 100, -238, 0},
+      {"first monitor against the second", {1040, 100, 240, 300}, 1040, 100, {1100, 200}, 1040, 100, 1040, 1040},
+      {"second monitor against the first", {1280, 100, 240, 300}, 1280, 100, {1300, 200}, 1280, 100, 1280, 1280},
+      {"across the seam, most on the first", {1100, 100, 240, 300}, 1100, 100, {1200, 200}, 1100, 100, 1100, 1100},
+      // Shown: brought wholly onto the monitor holding it.
+      {"across the seam, most on the second", {1200, 100, 240, 300}, 1200, 100, {1300, 200}, 1200, 100, 1200, 1280},
+  };
+  for (const Case& c : cases) {
+    EdgeWatcherState state;
+    Box window = c.window;
+    EdgeWatcherInput in = Input(window, {640, 790});
+    in.dock = dockFor(window);
+    EdgeWatcherActions a = view::EdgeWatcherStep(state, in);
+    if (a.move) window.left = a.position.left, window.top = a.position.top;
+    EXPECT_EQ(window.left, c.parkedLeft) << c.what;
+    EXPECT_EQ(window.top, c.parkedTop) << c.what;
+    in = Input(window, c.returnPointer);
+    in.dock = dockFor(window);
+    a = view::EdgeWatcherStep(state, in);
+    if (a.move) window.left = a.position.left, window.top = a.position.top;
+    EXPECT_EQ(window.left, c.backLeft) << c.what;
+    EXPECT_EQ(window.top, c.backTop) << c.what;
+
+    // The hotkey's pair of actions on the same desk.
+    const Box hiddenFrom = c.window;
+    const view::WindowPosition hidden = view::HideToEdge(hiddenFrom, dockFor(hiddenFrom));
+    EXPECT_EQ(hidden.left, c.hiddenLeft) << c.what;
+    const Box parked{hidden.left, hidden.top, c.window.width, c.window.height};
+    const view::WindowPosition shown = view::ShowFromEdge(state, parked, dockFor(parked));
+    EXPECT_EQ(shown.left, c.shownLeft) << c.what;
+    EXPECT_EQ(shown.top, std::max(c.window.top, 0)) << c.what;
+  }
+}
+
+// At 192 DPI the parked strips and the nearness margin are twice their 96-DPI width.
+TEST(ViewEdgeWatcher, StripsAndMarginScaleWithTheWindowsDpi) {
+  struct Case { Box window; int parkedLeft, parkedTop; view::Point stillAway, near; int backLeft, backTop; };
+  const Case cases[] = {
+      {{-30, 100, 480, 600}, -476, 100, {45, 300}, {44, 300}, 0, 100},         // 4 pixels stay, margin 40
+      {{1700, 100, 480, 600}, 1916, 100, {1875, 300}, {1876, 300}, 1440, 100},
+      {{100, -5, 480, 600}, 100, -592, {300, 49}, {300, 48}, 100, 0},          // 8 pixels at the top
+  };
+  for (const Case& c : cases) {
+    EdgeWatcherState state;
+    Box window = c.window;
+    auto tick = [&](view::Point pointer) {
+      EdgeWatcherInput in = Input(window, pointer);
+      in.dpi = 192;
+      const EdgeWatcherActions a = view::EdgeWatcherStep(state, in);
+      if (a.move) window.left = a.position.left, window.top = a.position.top;
+    };
+    tick(kFarAway);
+    EXPECT_EQ(window.left, c.parkedLeft);
+    EXPECT_EQ(window.top, c.parkedTop);
+    tick(c.stillAway);
+    EXPECT_EQ(window.left, c.parkedLeft);
+    EXPECT_EQ(window.top, c.parkedTop);
+    tick(c.near);
+    EXPECT_EQ(window.left, c.backLeft);
+    EXPECT_EQ(window.top, c.backTop);
+  }
+  // The hotkey's pair: a 4-pixel strip at the sides and at the top, and back from there.
+  EdgeWatcherState state;
+  EXPECT_EQ(view::HideToEdge({1700, 100, 480, 600}, kDock, 192).left, 1916);
+  EXPECT_EQ(view::HideToEdge({100, 0, 480, 600}, kDock, 192).top, -596);
+  EXPECT_EQ(view::ShowFromEdge(state, {1916, 100, 480, 600}, kDock, 192).left, 1440);
 }

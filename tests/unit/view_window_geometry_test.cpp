@@ -19,6 +19,21 @@ TEST(ViewWindowGeometry, TooSmallWindowsAreEnlarged) {
   }
 }
 
+TEST(ViewWindowGeometry, MinimumSizeAndCornersScaleWithTheWindowsDpi) {
+  struct Case { int dpi, width, height, expectedWidth, expectedHeight, ellipse; };
+  const Case cases[] = {
+      {144, 299, 239, 360, 240, 6},  {144, 300, 240, 300, 240, 6},  // minimum 300 x 240, set to 360 wide
+      {192, 399, 500, 480, 500, 8},  {192, 400, 319, 400, 320, 8},
+      {0, 150, 100, 240, 160, 4},    {960, 100, 100, 1200, 800, 20},  // false reports: 96 and 480
+  };
+  for (const Case& c : cases) {
+    const view::WindowSize size = view::EnforceMinimumSize(c.width, c.height, c.dpi);
+    EXPECT_EQ(size.width, c.expectedWidth) << c.dpi;
+    EXPECT_EQ(size.height, c.expectedHeight) << c.dpi;
+    EXPECT_EQ(view::RoundedOutline(c.width, c.height, c.dpi).ellipseWidth, c.ellipse) << c.dpi;
+  }
+}
+
 TEST(ViewWindowGeometry, RoundedOutlineCoversTheClientArea) {
   const view::RoundRegion region = view::RoundedOutline(240, 160);
   EXPECT_EQ(region.left, 0);
