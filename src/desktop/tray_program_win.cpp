@@ -60,6 +60,7 @@ void ShowCentred(LauncherWindow& window) {
     const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
     SetWindowPos(frame, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetForegroundWindow(frame);  // keys typed at once go to the launcher
   }
   if (window.canvas) SetFocus(window.canvas);
 }

@@ -30,7 +30,7 @@ bool AttachPicturesInView(view::ViewState& state, const ItemTable& table, std::v
   for (size_t i = 0; i < count; ++i) {
     view::ItemView& item = state.items[i];
     item.picture = 0;
-    if (side == 0 || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height)) continue;
+    if (side == 0 || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height)) continue;
     const ItemRecord& record = table[i];
     const PictureKey key{record.iconFile, record.iconStamp, side};
     PictureRef picture;

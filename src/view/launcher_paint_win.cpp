@@ -20,6 +20,7 @@ std::atomic<std::uint64_t> g_paints{0};
 constexpr UINT_PTR kMorePicturesTimer = 0x7E1C;
 LauncherWindow* g_pendingWindow = nullptr;  // the window the application handed to PaintLauncher
 int g_pendingHighlight = -1;
+int g_lastHighlight = -1;
 
 void CALLBACK PaintForMorePictures(HWND canvas, UINT, UINT_PTR id, DWORD) {
   KillTimer(canvas, id);
@@ -43,6 +44,7 @@ bool PaintLauncherOn(const LauncherWindow& window, int highlight) {
 
 void PaintLauncher(LauncherWindow& window, int highlight) {
   g_paints.fetch_add(1);
+  g_lastHighlight = highlight;
   if (!window.canvas) return;
   // The back buffer follows the canvas's size.
   window.FitSurfaces();
@@ -54,3 +56,5 @@ void PaintLauncher(LauncherWindow& window, int highlight) {
 }
 
 std::uint64_t LauncherPaintCount() { return g_paints.load(); }
+
+int LastPaintedHighlight() { return g_lastHighlight; }

@@ -7,6 +7,7 @@
 #include "store/item_store.h"
 #include "store/running_settings.h"
 #include "view/colour_theme.h"
+#include "view/grid_input_win.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "platform/window_text_win.h"
@@ -48,6 +49,7 @@ view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
   state.nameLength = Running().nameLength;
   state.hoveredButton = LauncherPointer().hoveredButton;
   state.highlight = highlight;
+  view::ApplyGridScroll(state, LauncherGridScroll());
   return state;
 }
 

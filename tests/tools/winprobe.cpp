@@ -34,6 +34,9 @@
 //   winprobe trayicons                  -> how many icons the shell's notification area shows
 //   winprobe broadcast NAME             -> posts the registered message NAME to every top-level window
 //   winprobe keys VK[,VK...]            -> presses the keys in order (SendInput), releases them in reverse
+//   winprobe focus CLASS                -> "foreground focus-class": 1 when that window is the
+//                                          foreground window, and the class of the window of its
+//                                          thread that has the keyboard focus ("-" for none)
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -447,6 +450,18 @@ int main(int argc, char** argv) {
       inputs[2 * count - 1 - i].ki.dwFlags = KEYEVENTF_KEYUP;
     }
     return SendInput(2 * count, inputs, sizeof(INPUT)) == static_cast<UINT>(2 * count) ? 0 : 1;
+  }
+  if (verb == "focus" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    if (!window) return 1;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    char focusClass[256] = "-";
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus) {
+      GetClassNameA(info.hwndFocus, focusClass, sizeof focusClass);
+    }
+    printf("%d %s\n", GetForegroundWindow() == window ? 1 : 0, focusClass);
+    return 0;
   }
   return 2;
 }
