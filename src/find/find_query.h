@@ -24,8 +24,8 @@ class FindQuery {
   // A whole character: below 0x80 one byte, otherwise lead byte * 256 + trail byte. Ignored
   // (false) when it is a control character or no character of code page 936.
   bool AddChar(uint16_t code);
-  // Takes the last whole character off (a waiting lead byte is dropped first). False when the
-  // text was already empty.
+  // Takes the last whole character off; a waiting lead byte is only dropped. True when the
+  // text changed.
   bool Backspace();
   void Clear();
 
