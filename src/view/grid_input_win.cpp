@@ -7,6 +7,8 @@
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
 #include "ui/menus_win.h"
+#include "view/click_sound_win.h"
+#include "view/find_view_win.h"
 #include "view/launcher_layout.h"
 #include "view/launcher_paint_win.h"
 #include "view/launcher_view_win.h"
@@ -17,9 +19,9 @@ namespace {
 
 constexpr unsigned kDefaultWheelLines = 3;
 
-// The items' cells as the loader laid them out, before any scrolling.
+// The cells of the items shown (the open category's or the found ones), before any scrolling.
 std::vector<view::ItemView> GridCells() {
-  const ItemTable& table = GetItemTable();
+  const ItemTable& table = ShownItems();
   std::vector<view::ItemView> items(table.size());
   for (size_t i = 0; i < table.size(); ++i) {
     const ItemCell& c = table[i].cell;
@@ -44,16 +46,16 @@ bool Held(int key) { return GetKeyState(key) < 0; }
 // Selects `item`, brings its row into view and paints it highlighted.
 void SelectItem(LauncherWindow& window, const std::vector<view::ItemView>& cells, int item) {
   if (!view::IsItemPosition(item, cells.size())) return;
-  LauncherPointer().selectedItemIndex = item;
+  SetShownSelection(item);
   const view::GridRows rows = view::MeasureGrid(cells, CanvasHeight(window));
-  view::ScrollRowIntoView(LauncherGridScroll(), rows, view::RowOfCell(cells[static_cast<size_t>(item - 1)].cell, rows.rowHeight));
+  view::ScrollRowIntoView(ShownGridScroll(), rows, view::RowOfCell(cells[static_cast<size_t>(item - 1)].cell, rows.rowHeight));
   PaintLauncher(window, item);
 }
 
 bool MoveByKey(LauncherWindow& window, view::GridKey key) {
   const std::vector<view::ItemView> cells = GridCells();
   const view::GridRows rows = view::MeasureGrid(cells, CanvasHeight(window));
-  SelectItem(window, cells, view::MoveSelection(cells, LauncherPointer().selectedItemIndex, key, rows.visibleRows));
+  SelectItem(window, cells, view::MoveSelection(cells, ShownSelection(), key, rows.visibleRows));
   return true;
 }
 
@@ -62,7 +64,7 @@ void OpenNeighbourCategory(bool previous) {
   const CategoryList& list = GetCategoryList();
   if (list.empty()) return;
   size_t open = list.size();
-  for (size_t k = 0; k < list.size(); ++k) {
+  for (size_t k = 0; k < list.size() && open == list.size(); ++k) {
     if (list[k].selected) open = k;
   }
   size_t next = 0;
@@ -85,7 +87,7 @@ void ResetGridScroll() { LauncherGridScroll() = view::GridScroll{}; }
 
 bool GridWheel(LauncherWindow& window, WPARAM wParam) {
   const view::GridRows rows = view::MeasureGrid(GridCells(), CanvasHeight(window));
-  if (view::WheelScroll(LauncherGridScroll(), rows, GET_WHEEL_DELTA_WPARAM(wParam), WheelLines())) {
+  if (view::WheelScroll(ShownGridScroll(), rows, GET_WHEEL_DELTA_WPARAM(wParam), WheelLines())) {
     PaintLauncher(window, LastPaintedHighlight());
   }
   return true;
@@ -111,11 +113,16 @@ bool GridKeyDown(LauncherWindow& window, WPARAM key) {
     case VK_NEXT:
       return MoveByKey(window, view::GridKey::PageDown);
     case VK_RETURN:
-      // As a double click on the selected item.
-      OpenItemOnWorker(window, LauncherPointer().selectedItemIndex);
+      // As a double click on the selected item; while finding, the first found one when none is.
+      if (FindViewActive()) {
+        OpenPickedFoundItem(window);
+      } else {
+        OpenItemOnWorker(window, LauncherPointer().selectedItemIndex);
+      }
       return true;
     case VK_TAB:
       if (!ctrl) return false;
+      if (FindViewActive()) LeaveFindView(window);
       OpenNeighbourCategory(Held(VK_SHIFT));
       return true;
     default:
@@ -143,12 +150,16 @@ void ShowItemMenuFor(LauncherWindow& window, int item, bool atCell) {
     GetCursorPos(&at);
   }
   OfferFolderOfItem(item);
+  if (!atCell) PlayClickSound();  // as a right press on an item
   TrackPopupMenu(MenuHandle(MenuId::kItem), TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, window.frame, nullptr);
 }
 
 bool GridContextKey(LauncherWindow& window, LPARAM lParam) {
   // The keyboard's menu comes at (-1, -1); the pointer's is left as it always was.
   if (static_cast<short>(LOWORD(lParam)) != -1 || static_cast<short>(HIWORD(lParam)) != -1) return false;
-  ShowItemMenuFor(window, LauncherPointer().selectedItemIndex, true);
+  int item = LauncherPointer().selectedItemIndex;
+  // The menu acts on the open category: a found item's own is opened first, with it selected.
+  if (FindViewActive()) item = OpenFoundItemsCategory(window, ShownSelection());
+  ShowItemMenuFor(window, item, true);
   return true;
 }

@@ -32,6 +32,7 @@ bool AttachPicturesInView(view::ViewState& state, const ItemTable& table, std::v
     item.picture = 0;
     if (side == 0 || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height)) continue;
     const ItemRecord& record = table[i];
+    if (record.iconFile.empty()) continue;  // a found item without a cached icon
     const PictureKey key{record.iconFile, record.iconStamp, side};
     PictureRef picture;
     if (!cache.Lookup(key, picture)) {

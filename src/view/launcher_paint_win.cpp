@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/item_store.h"
+#include "view/find_view_win.h"
 #include "view/gdi_replay_win.h"
 #include "view/item_pictures_win.h"
 #include "view/launcher_paint.h"
@@ -34,7 +35,7 @@ bool PaintLauncherOn(const LauncherWindow& window, int highlight) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPictureSliceMs);
   view::ViewState state = CurrentViewState(window, highlight);
   std::vector<PictureRef> held;  // the pictures drawn, alive until the paint is done
-  const bool pending = AttachPicturesInView(state, GetItemTable(), held, deadline);
+  const bool pending = AttachPicturesInView(state, ShownItemsForPictures(state), held, deadline);
   const view::DisplayList picture = view::BuildLauncherPaint(state);
   ReplayDisplayList(back, picture);
   WindowDc canvas(window.canvas);

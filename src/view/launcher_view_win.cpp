@@ -3,6 +3,7 @@
 // pointer handlers, size and move events to the window placement.
 #include "view/launcher_view_win.h"
 
+#include "view/find_view_win.h"
 #include "view/grid_input_win.h"
 #include "view/pointer_state_win.h"
 #include "view/window_placement_win.h"
@@ -16,6 +17,7 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   *result = 0;
+  if (HandleFindViewPointer(window, message, wParam, lParam)) return true;
   switch (message) {
     case WM_MOUSEMOVE:
       CanvasPointerMoved(window, X(lParam), Y(lParam), PointerKeyState(wParam));
@@ -35,6 +37,8 @@ bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LP
       return GridWheel(window, wParam);
     case WM_KEYDOWN:
       return GridKeyDown(window, wParam);
+    case WM_CHAR:
+      return FindViewChar(window, wParam);
     case WM_CONTEXTMENU:
       return GridContextKey(window, lParam);
     case WM_LBUTTONDBLCLK:
