@@ -78,7 +78,7 @@ class ViewKeyboardTest(LauncherTestCase):
         app = self.new_launcher()
         recorders = {j: install_recorder(app, "item%d.exe" % j) for j in (1, 3, 4)}
         items = [("Item%d" % j, "##APP##item%d.exe" % j if j in recorders else MISSING) for j in range(1, 7)]
-        w, grid = self.start(app, {"常用": items}, "常用")
+        w, grid = self.start(app, {"常用": items, "工具": [("Tool", MISSING)]}, "常用")
         screen.click(w.left + w.width - 40, w.top + w.height - 40)  # empty grid: the window comes forward
         self.assertTrue(wait_until(lambda: launcher_focus() == ("1", "TovenkCanvas"), 5),
                         "after a click (foreground, focus): %s" % (launcher_focus(),))
@@ -91,12 +91,19 @@ class ViewKeyboardTest(LauncherTestCase):
         self.assertIsNotNone(recorded(recorders[4]), "Enter did not open item 4")
         self.assertFalse(os.path.exists(recorders[1] + ".args") or os.path.exists(recorders[3] + ".args"),
                          "an item passed on the way was opened")
-        # The menu key opens the item menu of the selection; its first entry is "打开项目".
-        os.remove(recorders[4] + ".args")
-        keys(VK_APPS)
-        self.assertEqual(probe("menu", 5000)[0], 0, "the menu key opened no menu")
-        keys(VK_DOWN, VK_RETURN)
-        self.assertIsNotNone(recorded(recorders[4]), "the menu's first entry did not open item 4")
+        # The menu key and Shift+F10 open the item menu of the selection; its first entry is "打开项目".
+        for name, combination in (("the menu key", hex(VK_APPS)), ("Shift+F10", "0x10,0x79")):
+            os.remove(recorders[4] + ".args")
+            probe("keys", combination)
+            self.assertEqual(probe("menu", 5000)[0], 0, "%s opened no menu" % name)
+            keys(VK_DOWN, VK_RETURN)
+            self.assertIsNotNone(recorded(recorders[4]), "after %s the menu's first entry did not open item 4" % name)
+        # Ctrl+Tab opens the next category, Ctrl+Shift+Tab the previous one, as their labels do.
+        last_opened = lambda: app.settings()["类别数据"]["上次打开"]
+        probe("keys", "0x11,0x09")
+        self.assertTrue(wait_until(lambda: last_opened() == "工具", 5), "Ctrl+Tab: %s" % last_opened())
+        probe("keys", "0x11,0x10,0x09")
+        self.assertTrue(wait_until(lambda: last_opened() == "常用", 5), "Ctrl+Shift+Tab: %s" % last_opened())
 
     def test_the_wheel_brings_up_items_below_the_edge_for_a_double_click(self):
         app = self.new_launcher()

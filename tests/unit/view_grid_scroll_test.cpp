@@ -60,7 +60,8 @@ TEST(ViewGridScroll, WheelMovesByRowsWithinTheGrid) {
   struct Step { int delta; unsigned lines; int firstRow; bool changed; };
   // One sequence on one scroll state: each step starts where the one before left it.
   const Step steps[] = {
-      {120, 3, 0, false},      // already at the top: nothing to repaint
+      {120, 3, 0, true},       // at the top the view stays, but the mark comes up
+      {120, 3, 0, false},      // nothing more to repaint
       {-120, 3, 3, true},      // one notch towards the user: three rows down
       {-240, 3, 9, true},
       {-60, 3, 9, false},      // half a notch is kept...
