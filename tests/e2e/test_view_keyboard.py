@@ -10,7 +10,7 @@ from e2e_items import install_recorder, recorded
 from e2e_view_data import Grid, add_category, write_view_settings
 from tovenk_e2e import LauncherTestCase, probe, wait_until
 
-WM_HOTKEY, HOTKEY_ID = 0x0312, 33001
+WM_HOTKEY, HOTKEY_ID, WM_IME_CHAR = 0x0312, 33001, 0x0286
 VK_RETURN, VK_ESCAPE, VK_RIGHT, VK_DOWN, VK_APPS = 0x0D, 0x1B, 0x27, 0x28, 0x5D
 WINDOW = {"左边": "100", "顶边": "100", "宽": "420", "高": "360"}
 MISSING = "##APP##missing.exe"
@@ -50,7 +50,7 @@ class ViewKeyboardTest(LauncherTestCase):
         self.assertTrue(shown(screen.wait_shot("keyboard-items", shown)), "the items are not shown")
         return w, grid
 
-    def test_after_the_hotkey_typing_finds_in_another_category_enter_opens_and_esc_restores(self):
+    def test_after_the_hotkey_typing_finds_in_another_category_enter_opens_and_esc_restores_then_hides(self):
         app = self.new_launcher()
         notepad = install_recorder(app, "tools/notepad.exe")
         w, _ = self.start(app, {"常用": [("Alpha", MISSING), ("Beta", MISSING)],
@@ -73,6 +73,16 @@ class ViewKeyboardTest(LauncherTestCase):
         keys(VK_ESCAPE)
         restored = screen.wait_shot("keyboard-restored", lambda s: window_pixels(s, w) == before)
         self.assertTrue(window_pixels(restored, w) == before, "Esc did not show the open category as it was")
+
+        # An input method hands a double-byte character over whole; the window gets its two bytes.
+        os.remove(notepad + ".args")
+        canvas = probe("child", "TovenkMainWindow", "TovenkCanvas")[1][0]
+        probe("post", canvas, WM_IME_CHAR, "0x" + "记".encode("gbk").hex(), 0)
+        keys(VK_RETURN)
+        self.assertIsNotNone(recorded(notepad), "记 from an input method did not find 记事本")
+        # Esc empties the query; on an empty query it puts the window away as "－" does.
+        keys(VK_ESCAPE, VK_ESCAPE)
+        self.assertTrue(wait_until(lambda: not app.window(0, False).visible, 5), "Esc on an empty query left it shown")
 
     def test_arrow_keys_select_and_enter_opens_the_item_selected(self):
         app = self.new_launcher()
