@@ -50,10 +50,10 @@ class ViewKeyboardTest(LauncherTestCase):
         self.assertTrue(shown(screen.wait_shot("keyboard-items", shown)), "the items are not shown")
         return w, grid
 
-    def test_after_the_hotkey_typing_finds_in_another_category_enter_opens_and_esc_restores_then_hides(self):
+    def test_after_the_hotkey_typing_finds_in_other_categories_and_esc_restores(self):
         app = self.new_launcher()
         notepad = install_recorder(app, "tools/notepad.exe")
-        w, _ = self.start(app, {"常用": [("Alpha", MISSING), ("Beta", MISSING)],
+        w, grid = self.start(app, {"常用": [("Alpha", MISSING), ("Beta", MISSING)],
                                 "工具": [("画图", MISSING), ("记事本", "##APP##tools\\notepad.exe")]}, "常用")
         before = window_pixels(screen.Shot("keyboard-before"), w)
 
@@ -80,8 +80,16 @@ class ViewKeyboardTest(LauncherTestCase):
         probe("post", canvas, WM_IME_CHAR, "0x" + "记".encode("gbk").hex(), 0)
         keys(VK_RETURN)
         self.assertIsNotNone(recorded(notepad), "记 from an input method did not find 记事本")
-        # Esc empties the query; on an empty query it puts the window away as "－" does.
-        keys(VK_ESCAPE, VK_ESCAPE)
+        # The item menu of a found item acts on the item's own category, opened with it selected;
+        # the query is gone then, and Esc on an empty query puts the window away as "－" does.
+        os.remove(notepad + ".args")
+        x, y = grid.item_centre(1)
+        screen.click(w.left + x, w.top + y, button=3)
+        self.assertEqual(probe("menu", 5000)[0], 0, "no item menu on a found item")
+        keys(VK_DOWN, VK_RETURN)
+        self.assertIsNotNone(recorded(notepad), "the menu's first entry did not open the found 记事本")
+        self.assertEqual(app.settings()["类别数据"]["上次打开"], "工具", "the found item's category is not open")
+        keys(VK_ESCAPE)
         self.assertTrue(wait_until(lambda: not app.window(0, False).visible, 5), "Esc on an empty query left it shown")
 
     def test_arrow_keys_select_and_enter_opens_the_item_selected(self):
