@@ -1,6 +1,6 @@
 # Source conventions: in each subsystem folder under src/, "*_win.cpp" is Win32 glue,
 # "*_posix.cpp" stands in for it in the native build, and everything else is portable.
-set(TOVENK_SUBSYSTEMS app store icons ui view commands desktop reminders platform resources)
+set(TOVENK_SUBSYSTEMS app store find icons ui view commands desktop reminders platform resources)
 
 function(tovenk_collect_sources core_var win_var posix_var)
   set(core "")

@@ -2,7 +2,7 @@
 """Fails when a file under src/ includes a header of a higher layer.
 
 The folders of src/ form layers, and includes only go down or stay level:
-    app -> view, commands, desktop, reminders -> icons, store, ui -> platform, resources
+    app -> view, commands, desktop, reminders -> icons, store, ui, find -> platform, resources
 Prints every offending include as "file:line: folder/ may not include other/header" and exits 1.
 """
 import pathlib
@@ -12,7 +12,7 @@ import sys
 LAYER = {
     "app": 3,
     "view": 2, "commands": 2, "desktop": 2, "reminders": 2,
-    "icons": 1, "store": 1, "ui": 1,
+    "icons": 1, "store": 1, "ui": 1, "find": 1,
     "platform": 0, "resources": 0,
 }
 # Includes that are known to point up and are being moved; each names the file and the header.

@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick fonts-wqy-microhei locales libx11-dev
   icoutils liblnk-utils sox timidity timgm6mb-soundfont
   clang libclang-rt-14-dev
+  unicode-data  # the source of the committed pinyin table, checked against it by a test
   qemu-user-static  # runs the 32-bit product where the kernel refuses 32-bit programs (scripts/emulate-32)
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # two monitors for Wine (scripts/with-two-monitors)
 )

@@ -11,6 +11,7 @@
 #include "store/running_settings.h"
 #include "store/store_seams.h"
 #include "ui/menus_win.h"
+#include "view/grid_input_win.h"
 #include "view/launcher_view_win.h"
 
 namespace {
@@ -35,7 +36,10 @@ void ConnectStoreToProgram(LauncherWindow& window) {
     InvalidateRect(window.canvas, nullptr, FALSE);
     UpdateWindow(window.canvas);
   };
-  seams.paintLauncher = [&window] { PaintLauncher(window, -1); };
+  seams.paintLauncher = [&window] {
+    ResetGridScroll();
+    PaintLauncher(window, -1);
+  };
   seams.soundsOff = [] { return MenuCheckMarks().isChecked(Command::kSoundsOff); };
   seams.playLoadSound = [] {
     PlaySoundA(reinterpret_cast<LPCSTR>(media::LoadSound().data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);

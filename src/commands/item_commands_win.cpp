@@ -30,8 +30,11 @@ void ForSelected(LauncherWindow& window, int selectedItemIndex, Command command)
 
 void OpenItemOnWorker(LauncherWindow& window, int itemIndex) {
   std::optional<ItemRef> item = SelectedItem(itemIndex);
-  if (!item) return;
-  ProgramWorkers().Start([&window, item = std::move(*item)] {
+  if (item) OpenItemRefOnWorker(window, std::move(*item));
+}
+
+void OpenItemRefOnWorker(LauncherWindow& window, ItemRef item) {
+  ProgramWorkers().Start([&window, item = std::move(item)] {
     // The shell may need COM on the thread that opens a file.
     ComInitialization com(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     ProgramItemCommands system(window);

@@ -17,6 +17,8 @@
 // worker threads, which may show "项目错误" from there. Does nothing for -1, for a position past
 // the ItemTable, or once the program is leaving. The window outlives the program's workers.
 void OpenItemOnWorker(LauncherWindow& window, int itemIndex);
+// The same for an item of any category (its name and category file).
+void OpenItemRefOnWorker(LauncherWindow& window, ItemRef item);
 
 // The menu entries of "项目", for the SelectedItemIndex of the moment (1-based, -1 for none; a
 // position past the ItemTable counts as none).

@@ -60,6 +60,7 @@ void ShowCentred(LauncherWindow& window) {
     GetWindowRect(frame, &rect);
     const monitors::Position at = CentredNear(frame, rect.right - rect.left, rect.bottom - rect.top);
     SetWindowPos(frame, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetForegroundWindow(frame);  // keys typed at once go to the launcher
   }
   if (window.canvas) SetFocus(window.canvas);
 }

@@ -44,10 +44,15 @@ std::optional<FileStamp> StampOf(const std::string& path);
 // renamed in it (on the file systems that keep it). Nothing when it is not a folder.
 std::optional<uint64_t> FolderWriteTime(const std::string& path);
 
-// Told the path of every file that WriteWholeFile has just written or RemoveFile removed; one
-// listener, replaced whole (an empty one for none), called on the thread of the change.
-void SetChangeListener(std::function<void(const std::string& path)> listener);
-// For the platform files: tells the listener.
+// Listeners told the path of every file that WriteWholeFile has just written, RemoveFile removed
+// or RenameFile moved (its old path, then its new one), called in the order they were added, on
+// the thread of the change. A listener must not add or remove listeners.
+using ChangeListener = std::function<void(const std::string& path)>;
+using ChangeListenerId = uint64_t;
+ChangeListenerId AddChangeListener(ChangeListener listener);
+// After it returns the listener is no longer called (nor running on another thread).
+void RemoveChangeListener(ChangeListenerId id);
+// For the platform files: tells the listeners.
 void NotifyChanged(const std::string& path);
 
 }  // namespace file_io

@@ -81,7 +81,10 @@ bool RemoveFile(const std::string& path) {
 bool RenameFile(const std::string& from, const std::string& to) {
   struct stat st {};
   if (lstat(to.c_str(), &st) == 0) return false;
-  return rename(from.c_str(), to.c_str()) == 0;
+  if (rename(from.c_str(), to.c_str()) != 0) return false;
+  NotifyChanged(from);
+  NotifyChanged(to);
+  return true;
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {

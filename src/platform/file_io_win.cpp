@@ -66,7 +66,12 @@ bool RemoveFile(const std::string& path) {
   return true;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) { return MoveFileExA(from.c_str(), to.c_str(), 0) != 0; }
+bool RenameFile(const std::string& from, const std::string& to) {
+  if (!MoveFileExA(from.c_str(), to.c_str(), 0)) return false;
+  NotifyChanged(from);
+  NotifyChanged(to);
+  return true;
+}
 
 std::optional<FileStamp> StampOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};

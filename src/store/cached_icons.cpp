@@ -40,7 +40,7 @@ void OnOwnChange(const std::string& path) {
 
 void Refresh(const std::string& dataDir) {
   static const bool listening = [] {
-    file_io::SetChangeListener(OnOwnChange);
+    file_io::AddChangeListener(OnOwnChange);
     return true;
   }();
   (void)listening;

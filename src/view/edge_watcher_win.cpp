@@ -88,6 +88,7 @@ void ShowFromEdge(LauncherWindow& launcher) {
   if (!window) return;
   MoveTo(window, view::ShowFromEdge(g_edge, WindowBox(window), DockAreaOfWindow(window), WindowDpi(window)));
   ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);  // keys typed at once go to the launcher
   if (launcher.canvas) SetFocus(launcher.canvas);
   SetTopmost(window, true);
 }

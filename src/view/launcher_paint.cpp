@@ -42,7 +42,7 @@ void AddItems(DisplayList& list, const ViewState& s, int width, int height, int 
   const int count = ClampToInt(static_cast<long long>(s.items.size()));
   for (int i = 1; i <= count; ++i) {
     const ItemView& item = s.items[static_cast<size_t>(i - 1)];
-    if (!ItemMeetsCanvas(item.cell, panelWidth, width, height)) continue;
+    if (item.hidden || !ItemMeetsCanvas(item.cell, panelWidth, width, height)) continue;
     if (i == s.highlight) AddRectangle(list, ItemHighlightBox(item.cell, panelWidth), kThickPen, kRed, kWhite);
     const Point icon = ItemIconPosition(item.cell, panelWidth);
     if (item.picture != 0) {
@@ -84,6 +84,11 @@ DisplayList BuildLauncherPaint(const ViewState& s) {
   list.commands.push_back(LineCommand(0, height - 1, width, height - 1, kThickPen, s.background));
   AddTitleBar(list, s, width);
   AddItems(list, s, width, height, panelWidth);
+  if (s.scrollMark.width > 0) {
+    const Box& m = s.scrollMark;
+    AddRectangle(list, {m.left, m.top, ClampToInt(static_cast<long long>(m.left) + m.width),
+                        ClampToInt(static_cast<long long>(m.top) + m.height)}, kThinPen, s.background, s.background);
+  }
   AddCategoryLabels(list, s, panelWidth);
   return list;
 }

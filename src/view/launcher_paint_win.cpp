@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/item_store.h"
+#include "view/find_view_win.h"
 #include "view/gdi_replay_win.h"
 #include "view/item_pictures_win.h"
 #include "view/launcher_paint.h"
@@ -20,6 +21,7 @@ std::atomic<std::uint64_t> g_paints{0};
 constexpr UINT_PTR kMorePicturesTimer = 0x7E1C;
 LauncherWindow* g_pendingWindow = nullptr;  // the window the application handed to PaintLauncher
 int g_pendingHighlight = -1;
+int g_lastHighlight = -1;
 
 void CALLBACK PaintForMorePictures(HWND canvas, UINT, UINT_PTR id, DWORD) {
   KillTimer(canvas, id);
@@ -33,7 +35,7 @@ bool PaintLauncherOn(const LauncherWindow& window, int highlight) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPictureSliceMs);
   view::ViewState state = CurrentViewState(window, highlight);
   std::vector<PictureRef> held;  // the pictures drawn, alive until the paint is done
-  const bool pending = AttachPicturesInView(state, GetItemTable(), held, deadline);
+  const bool pending = AttachPicturesInView(state, ShownItemsForPictures(state), held, deadline);
   const view::DisplayList picture = view::BuildLauncherPaint(state);
   ReplayDisplayList(back, picture);
   WindowDc canvas(window.canvas);
@@ -43,6 +45,7 @@ bool PaintLauncherOn(const LauncherWindow& window, int highlight) {
 
 void PaintLauncher(LauncherWindow& window, int highlight) {
   g_paints.fetch_add(1);
+  g_lastHighlight = highlight;
   if (!window.canvas) return;
   // The back buffer follows the canvas's size.
   window.FitSurfaces();
@@ -54,3 +57,5 @@ void PaintLauncher(LauncherWindow& window, int highlight) {
 }
 
 std::uint64_t LauncherPaintCount() { return g_paints.load(); }
+
+int LastPaintedHighlight() { return g_lastHighlight; }

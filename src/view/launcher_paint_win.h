@@ -12,3 +12,5 @@
 // A paint may run one picture past it, so the window still answers within about 200 ms.
 inline constexpr int kPictureSliceMs = 120;
 bool PaintLauncherOn(const LauncherWindow& window, int highlight);
+// The highlight PaintLauncher was last given: a repaint that only scrolls the grid keeps it.
+int LastPaintedHighlight();

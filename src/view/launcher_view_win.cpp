@@ -3,6 +3,8 @@
 // pointer handlers, size and move events to the window placement.
 #include "view/launcher_view_win.h"
 
+#include "view/find_view_win.h"
+#include "view/grid_input_win.h"
 #include "view/pointer_state_win.h"
 #include "view/window_placement_win.h"
 
@@ -15,19 +17,30 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   *result = 0;
+  if (HandleFindViewPointer(window, message, wParam, lParam)) return true;
   switch (message) {
     case WM_MOUSEMOVE:
       CanvasPointerMoved(window, X(lParam), Y(lParam), PointerKeyState(wParam));
       return true;
     case WM_LBUTTONDOWN:
+      TakeKeyboardFocus(window);
       CanvasLeftPress(window, X(lParam), Y(lParam), PointerKeyState(wParam), true);
       return true;
     case WM_LBUTTONUP:
       LauncherPointer().lastPointer = WindowPoint(window, window.canvas, lParam);
       return true;
     case WM_RBUTTONDOWN:
+      TakeKeyboardFocus(window);
       CanvasRightPress(window, X(lParam), Y(lParam), PointerKeyState(wParam));
       return true;
+    case WM_MOUSEWHEEL:
+      return GridWheel(window, wParam);
+    case WM_KEYDOWN:
+      return GridKeyDown(window, wParam);
+    case WM_CHAR:
+      return FindViewChar(window, wParam);
+    case WM_CONTEXTMENU:
+      return GridContextKey(window, lParam);
     case WM_LBUTTONDBLCLK:
       CanvasDoubleClick(window, X(lParam), Y(lParam));
       return true;
@@ -61,6 +74,12 @@ bool HandleMainWindowMessage(LauncherWindow& window, UINT message, WPARAM wParam
     case WM_LBUTTONUP:
       LauncherPointer().lastPointer = WindowPoint(window, window.frame, lParam);
       return true;
+    case WM_SETFOCUS:
+      // Keys typed on the launcher go to its canvas.
+      if (window.canvas) SetFocus(window.canvas);
+      return true;
+    case WM_MOUSEWHEEL:
+      return GridWheel(window, wParam);
     default:
       return false;
   }

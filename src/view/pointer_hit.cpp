@@ -82,6 +82,7 @@ bool InItemGridArea(int x, int y, int panelWidth) { return x >= panelWidth + 11L
 
 int ItemAt(const std::vector<ItemView>& items, int panelWidth, int x, int y) {
   for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].hidden) continue;
     const Box& c = items[i].cell;
     const Box box{ClampToInt(static_cast<long long>(panelWidth) + c.left + 12), ClampToInt(c.top + 26LL), c.width,
                   c.height};

@@ -56,7 +56,8 @@ int CategoryLabelAt(const std::vector<CategoryLabel>& labels, int x, int y, Pres
 // The item grid for a right press: x >= P + 11 and y >= 25.
 bool InItemGridArea(int x, int y, int panelWidth);
 
-// The first item whose box (P + x + 12, y + 26, w, h) is hit, 1-based, or -1.
+// The first item whose box (P + x + 12, y + 26, w, h) is hit, 1-based, or -1. Hidden items
+// (scrolled above the canvas) are never hit.
 int ItemAt(const std::vector<ItemView>& items, int panelWidth, int x, int y);
 
 // --- Pointer moves ------------------------------------------------------------------------

@@ -34,11 +34,15 @@ void CloseButtonPressed(LauncherWindow& launcher) {
   if (answer == BoxAnswer::kYes) PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
+}  // namespace
+
 void HideButtonPressed(const LauncherWindow& launcher) {
   HWND window = launcher.frame;
   if (IsIconic(window) || IsZoomed(window)) ShowWindow(window, SW_RESTORE);
   ShowWindow(window, SW_HIDE);
 }
+
+namespace {
 
 void TitleButtonPressed(LauncherWindow& launcher, int button) {
   switch (button) {
@@ -62,6 +66,8 @@ void TitleButtonPressed(LauncherWindow& launcher, int button) {
   }
 }
 
+}  // namespace
+
 void CategoryLabelPressed(size_t index) {
   const CategoryList& list = GetCategoryList();
   if (index >= list.size()) return;
@@ -71,7 +77,6 @@ void CategoryLabelPressed(size_t index) {
   OpenCategoryFile(name, MissingFileNaming::kBareName);
 }
 
-// A folder item offers "预览内容(目录)" in its menu.
 void OfferFolderOfItem(int item) {
   const ItemTable& table = GetItemTable();
   if (item < 1 || static_cast<size_t>(item) > table.size()) return;
@@ -80,8 +85,6 @@ void OfferFolderOfItem(int item) {
   if (target.empty() || !file_io::DirectoryExists(target)) return;
   OfferFolderPreview(target + "\\");
 }
-
-}  // namespace
 
 void CanvasLeftPress(LauncherWindow& window, int x, int y, int keys, bool dragWindow) {
   view::PointerState& pointer = LauncherPointer();

@@ -30,6 +30,12 @@ void CanvasPointerMoved(LauncherWindow& window, int x, int y, int keys);
 void CanvasLeftPress(LauncherWindow& window, int x, int y, int keys, bool dragWindow);
 void CanvasRightPress(LauncherWindow& window, int x, int y, int keys);
 void CanvasDoubleClick(LauncherWindow& window, int x, int y);
+// What a press on "－" does: the window goes away (the tray or the hotkey bring it back).
+void HideButtonPressed(const LauncherWindow& window);
+// A press on label `index` (0-based): that category is selected and opened.
+void CategoryLabelPressed(size_t index);
+// A folder item (1-based) offers "预览内容(目录)" in its menu.
+void OfferFolderOfItem(int item);
 
 // --- The swap hint "标签1" (swap_hint_win.cpp) --------------------------------------------------
 // Made on first use as a child of the frame, above the canvas.

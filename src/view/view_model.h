@@ -55,6 +55,7 @@ struct ItemView {
   GbkText name;
   Box cell;
   std::uintptr_t picture = 0;
+  bool hidden = false;  // in a row scrolled above the canvas: neither drawn nor hit
 };
 
 // Title-bar buttons as the hover state numbers them.
@@ -79,6 +80,7 @@ struct ViewState {
   int nameLength = 16;                     // L, bytes of a name shown before "..."
   int hoveredButton = kNoButton;
   int highlight = -1;                      // 1-based item position, anything else highlights nothing
+  Box scrollMark;                          // the grid's scroll mark; width 0: none
 };
 
 }  // namespace view

@@ -7,6 +7,8 @@
 #include "store/item_store.h"
 #include "store/running_settings.h"
 #include "view/colour_theme.h"
+#include "view/find_view_win.h"
+#include "view/grid_input_win.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "platform/window_text_win.h"
@@ -31,7 +33,7 @@ view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
     state.width = client.right - client.left;
     state.height = client.bottom - client.top;
   }
-  state.caption = CaptionOf(window.frame);
+  state.caption = FindViewActive() ? FindViewCaption() : CaptionOf(window.frame);
   state.background = Running().background;
   state.titleBar = g_titleBar;
   state.categoryPanelWidth = CategoryPanelWidth();
@@ -40,14 +42,15 @@ view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
   for (const CategoryEntry& entry : categories) {
     state.categories.push_back({entry.name, BoxOf(entry.label), entry.textColour, entry.backColour, entry.selected});
   }
-  const ItemTable& items = GetItemTable();
+  const ItemTable& items = ShownItems();
   state.items.reserve(items.size());
   // Pictures are attached for a paint only, to the items in view (view/item_pictures_win.h).
   for (const ItemRecord& item : items) state.items.push_back({item.name, BoxOf(item.cell), 0});
   state.iconSize = Running().iconSize;
   state.nameLength = Running().nameLength;
   state.hoveredButton = LauncherPointer().hoveredButton;
-  state.highlight = highlight;
+  state.highlight = FindViewActive() ? ShownSelection() : highlight;
+  view::ApplyGridScroll(state, ShownGridScroll());
   return state;
 }
 

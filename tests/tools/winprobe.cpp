@@ -39,6 +39,9 @@
 //   winprobe keys VK[,VK...]            -> presses the keys in order (SendInput), releases them in reverse
 //   winprobe dpichanged CLASS DPI L T R B -> sends WM_DPICHANGED with that suggested rectangle, written
 //                                          into the window's process; exit code 1 when it could not
+//   winprobe focus CLASS                -> "foreground focus-class": 1 when that window is the
+//                                          foreground window, and the class of the window of its
+//                                          thread that has the keyboard focus ("-" for none)
 #include <windows.h>
 #include <shlobj.h>
 #include <commctrl.h>
@@ -500,6 +503,18 @@ int main(int argc, char** argv) {
       inputs[2 * count - 1 - i].ki.dwFlags = KEYEVENTF_KEYUP;
     }
     return SendInput(2 * count, inputs, sizeof(INPUT)) == static_cast<UINT>(2 * count) ? 0 : 1;
+  }
+  if (verb == "focus" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    if (!window) return 1;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    char focusClass[256] = "-";
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus) {
+      GetClassNameA(info.hwndFocus, focusClass, sizeof focusClass);
+    }
+    printf("%d %s\n", GetForegroundWindow() == window ? 1 : 0, focusClass);
+    return 0;
   }
   return 2;
 }
