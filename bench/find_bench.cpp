@@ -42,21 +42,39 @@ double Median(std::vector<double> values) {
 uint32_t g_seed = 12345;
 uint32_t Next() { return g_seed = g_seed * 1103515245u + 12345u; }
 std::string ItemName(int i) {
-  if (i % 97 == 0) return "\xBC\xC7\xCA\xC2\xB1\xBE" + std::to_string(i);  // 记事本
   std::string name;
+  if (i % 97 == 0) {
+    name = "\xBC\xC7\xCA\xC2\xB1\xBE";  // 记事本
+    name += std::to_string(i);
+    return name;
+  }
   if (Next() % 5 == 0) name += (Next() % 2 ? "QQ" : "Office ");
   const int characters = 2 + static_cast<int>(Next() % 4);
   for (int c = 0; c < characters; ++c) {
     name += static_cast<char>(0xB0 + Next() % 0x28);
     name += static_cast<char>(0xA1 + Next() % 0x5E);
   }
-  if (Next() % 7 == 0) name += " " + std::to_string(Next() % 20);
-  return name + "#" + std::to_string(i);  // names are unique in their category
+  if (Next() % 7 == 0) {
+    name += ' ';
+    name += std::to_string(Next() % 20);
+  }
+  name += '#';  // names are unique in their category
+  name += std::to_string(i);
+  return name;
 }
 std::string ItemSection(int i) {
-  const std::string target = i % 97 == 0 ? "C:\\Windows\\notepad.exe" : "C:\\Program Files\\app" + std::to_string(i) + "\\run.exe";
-  return "[" + ItemName(i) + "]\r\n" + store_text::kTargetKey + "=" + target + "\r\n" + store_text::kArgumentsKey +
-         "=null\r\n" + store_text::kIconHashKey + "=" + kIcon + "\r\n";
+  std::string target = "C:\\Windows\\notepad.exe";
+  if (i % 97 != 0) {
+    target = "C:\\Program Files\\app";
+    target += std::to_string(i);
+    target += "\\run.exe";
+  }
+  std::string section = "[";
+  for (const std::string& part : {ItemName(i), std::string("]\r\n"), std::string(store_text::kTargetKey), std::string("="), target,
+                                  std::string("\r\n"), std::string(store_text::kArgumentsKey), std::string("=null\r\n"),
+                                  std::string(store_text::kIconHashKey), std::string("="), kIcon, std::string("\r\n")})
+    section += part;
+  return section;
 }
 
 std::string UseRunFolder(const std::string& base, const std::string& name) {

@@ -3,11 +3,15 @@
 // units (name_match.h), so that a keystroke only runs the matcher: no file, no allocation per item.
 #include "find/find_index.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "find/pinyin_table.h"
 #include "platform/file_io.h"
 #include "store/app_dirs.h"
 #include "store/cached_icon_name.h"
@@ -15,7 +19,6 @@
 #include "store/category_order.h"
 #include "store/ini_document.h"
 #include "store/store_texts.h"
-#include "find/pinyin_table.h"
 
 namespace find {
 namespace {
