@@ -1,5 +1,6 @@
 // src/platform/file_changes.cpp
-// The listener told of the files this program changes through file_io.
+// The listeners told of the files this program changes through file_io, and of the rewrites
+// that failed.
 #include <utility>
 
 #include "platform/file_io.h"
@@ -10,7 +11,19 @@ std::function<void(const std::string& path)>& Listener() {
   static std::function<void(const std::string& path)> listener;
   return listener;
 }
+std::function<void(const std::string& path, WriteFault fault)>& FailureListener() {
+  static std::function<void(const std::string& path, WriteFault fault)> listener;
+  return listener;
+}
 }  // namespace
+
+void SetFailureListener(std::function<void(const std::string& path, WriteFault fault)> listener) {
+  FailureListener() = std::move(listener);
+}
+
+void NotifyFailed(const std::string& path, WriteFault fault) {
+  if (FailureListener()) FailureListener()(path, fault);
+}
 
 void SetChangeListener(std::function<void(const std::string& path)> listener) { Listener() = std::move(listener); }
 
