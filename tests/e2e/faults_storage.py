@@ -5,10 +5,11 @@ private mount namespace (scripts/with-wine.sh --private-mounts), where the Wine 
 mounts too. Each test compares the bytes of every data file before and after."""
 import os
 import subprocess
+import tempfile
 import unittest
 
 import e2e_items as items
-from tovenk_e2e import IDOK, LauncherTestCase, wait_until
+from tovenk_e2e import EXE, IDOK, Launcher, LauncherTestCase, wait_until, write_bmp
 
 READ_ONLY = "数据文件夹是只读的，更改将不会被保存。"
 SOUNDS_OFF, RANDOM_COLOUR, NEW_CATEGORY = 1002, 1009, 1025  # menu commands, posted to the window
@@ -33,13 +34,17 @@ class StorageFaultsTest(LauncherTestCase):
             raise SystemExit("faults_storage: run it inside scripts/with-wine.sh --private-mounts")
 
     def launcher(self, on_tmpfs=False):
-        """A launcher with one item in category "cat" and a second category "b"; on a tmpfs of
-        512 KB of its own when asked."""
-        app = self.new_launcher()
+        """A launcher with one item in category "cat" and a second category "b"; its whole run
+        folder on a tmpfs of its own when asked, with room for the program and little more."""
         if on_tmpfs:
-            os.makedirs(app.data_dir)
-            mount("-t", "tmpfs", "-o", "size=512k", "tmpfs", app.data_dir)
-            self.addCleanup(self.unmount, app)
+            run_dir = tempfile.mkdtemp(prefix="tovenk-e2e-")
+            mount("-t", "tmpfs", "-o", "size=%dk" % (os.path.getsize(EXE) // 1024 + 512), "tmpfs", run_dir)
+            self.addCleanup(os.rmdir, run_dir)
+            self.addCleanup(subprocess.run, ["umount", "-l", run_dir], stdin=subprocess.DEVNULL, capture_output=True)
+            app = Launcher(run_dir)
+            self.addCleanup(app.cleanup)
+        else:
+            app = self.new_launcher()
         items.prepare(app, {"rec": items.item("##APP##rec.exe", "-x")},
                       {"类别": items.CATEGORY + "#@#@#b#@#@#"})
         open(os.path.join(app.data_dir, "b.ini"), "wb").close()
@@ -101,12 +106,12 @@ class StorageFaultsTest(LauncherTestCase):
         self.no_box(app)
         self.assertEqual(data_files(app), before)
 
-    def test_full_drive_says_what_was_not_saved_and_works_once_there_is_room(self):
+    def test_full_drive_and_gone_folder_say_what_was_not_saved_and_work_again(self):
         app = self.launcher(on_tmpfs=True)
         window = self.started(app)
         before = data_files(app)
         # Fill the drive to the last byte.
-        filler = os.path.join(app.data_dir, "filler")
+        filler = os.path.join(app.run_dir, "filler")
         with open(filler, "wb", buffering=0) as f:
             for chunk in (65536, 4096, 1):
                 try:
@@ -114,25 +119,18 @@ class StorageFaultsTest(LauncherTestCase):
                         f.write(b"\0" * chunk)
                 except OSError:
                     pass
-        before["filler"] = data_files(app)["filler"]
 
-        self.new_category(app, "work")
-        self.answer_box(app, "创建失败！磁盘空间不足。")
+        # A drop of several files is one operation: one box names what it could not keep.
+        dropped = [os.path.join(tempfile.gettempdir(), "tovenk-fault-%d-%d.bmp" % (os.getpid(), n)) for n in range(3)]
+        for path in dropped:
+            write_bmp(path, 16, 16, (200, 0, 0))
+            self.addCleanup(os.remove, path)
+        self.assertEqual(items.drop(window, dropped), 0)
+        self.answer_box(app, "图标缓存、类别“cat”未能保存：磁盘空间不足。")
         app.command(RANDOM_COLOUR)
         self.answer_box(app, "设置未能保存：磁盘空间不足。")
-        # A drop of several files is one operation: one box names what it could not keep.
-        dropped = []
-        for n in range(3):
-            dropped.append(os.path.join(app.run_dir, "doc%d.txt" % n))
-            with open(dropped[-1], "wb") as f:
-                f.write(b"text")
-        done = subprocess.run([items.XDND_DROP, str(window.left + 150), str(window.top + 200), *dropped],
-                              stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        box = app.message_box(wait=10)
-        self.assertIsNotNone(box, "no box after the drop")
-        self.assertTrue(box[2].startswith("类别“cat”") and box[2].endswith("未能保存：磁盘空间不足。"), box[2])
-        app.press(box[0], IDOK)
+        self.new_category(app, "work")
+        self.answer_box(app, "创建失败！磁盘空间不足。")
         self.no_box(app)
         self.assertEqual(data_files(app), before)
 
@@ -142,11 +140,8 @@ class StorageFaultsTest(LauncherTestCase):
         self.answer_box(app, "创建成功！")
         self.assertEqual(data_files(app)["work.ini"], b"")
         self.assertEqual(app.settings()["类别数据"]["类别"], "cat#@#@#b#@#@#work#@#@#")
-        self.assertIsNotNone(window)
 
-    def test_vanished_folder_fails_the_writes_until_it_is_back(self):
-        app = self.launcher()
-        self.started(app)
+        # The stick pulled out: writes fail and say so; put back, they work again.
         before = data_files(app)
         away = app.data_dir + ".away"
         os.rename(app.data_dir, away)
@@ -157,8 +152,16 @@ class StorageFaultsTest(LauncherTestCase):
         self.assertEqual(data_files(app), before)
         app.command(RANDOM_COLOUR)
         self.no_box(app)
-        self.assertNotEqual(app.settings()["类别数据"].get("背景颜色"), None)
+        self.assertNotEqual(app.settings()["类别数据"].get("背景颜色"), before_colour(before))
         self.assertEqual(sorted(data_files(app)), sorted(before))
+
+
+def before_colour(files):
+    """The stored background colour in the settings bytes of `files`."""
+    for line in files["data.s"].split(b"\r\n"):
+        if line.startswith("背景颜色=".encode("gbk")):
+            return line.split(b"=", 1)[1].decode("ascii")
+    return None
 
 
 if __name__ == "__main__":
