@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 import e2e_items as items
-from tovenk_e2e import EXE, IDOK, Launcher, LauncherTestCase, wait_until, write_bmp
+from tovenk_e2e import EXE, IDOK, WM_COMMAND, Launcher, LauncherTestCase, probe, wait_until, write_bmp
 
 READ_ONLY = "数据文件夹是只读的，更改将不会被保存。"
 SOUNDS_OFF, RANDOM_COLOUR, NEW_CATEGORY = 1002, 1009, 1025  # menu commands, posted to the window
@@ -60,7 +60,12 @@ class StorageFaultsTest(LauncherTestCase):
         window = app.window()
         self.assertIsNotNone(window, "the main window did not come up")
         self.assertTrue(app.answers())
+        self.hwnd = window.hwnd
         return window
+
+    def command(self, command_id):
+        """Posts a menu command to the main window found at the start (one probe, not two)."""
+        self.assertEqual(probe("post", self.hwnd, WM_COMMAND, command_id, 0)[0], 0)
 
     def answer_box(self, app, text):
         box = app.message_box(wait=10)
@@ -75,7 +80,7 @@ class StorageFaultsTest(LauncherTestCase):
         self.assertIsNone(box, "a box nobody asked for: %r" % (box,))
 
     def new_category(self, app, name):
-        app.command(NEW_CATEGORY)
+        self.command(NEW_CATEGORY)
         box = items.input_box(wait=10)
         self.assertIsNotNone(box, "no input box")
         box.answer(name)
@@ -97,10 +102,10 @@ class StorageFaultsTest(LauncherTestCase):
         items.double_click_item(window, grid, 1)
         self.assertEqual(items.recorded(rec)[0], "-x")
         # The first change that cannot be kept says why; later ones say nothing.
-        app.command(RANDOM_COLOUR)
+        self.command(RANDOM_COLOUR)
         self.answer_box(app, READ_ONLY)
         for command in (RANDOM_COLOUR, SOUNDS_OFF):
-            app.command(command)
+            self.command(command)
         self.new_category(app, "new")
         self.answer_box(app, "创建失败！" + READ_ONLY)
         self.no_box(app)
@@ -127,7 +132,7 @@ class StorageFaultsTest(LauncherTestCase):
             self.addCleanup(os.remove, path)
         self.assertEqual(items.drop(window, dropped), 0)
         self.answer_box(app, "图标缓存、类别“cat”未能保存：磁盘空间不足。")
-        app.command(RANDOM_COLOUR)
+        self.command(RANDOM_COLOUR)
         self.answer_box(app, "设置未能保存：磁盘空间不足。")
         self.new_category(app, "work")
         self.answer_box(app, "创建失败！磁盘空间不足。")
@@ -145,12 +150,12 @@ class StorageFaultsTest(LauncherTestCase):
         before = data_files(app)
         away = app.data_dir + ".away"
         os.rename(app.data_dir, away)
-        app.command(RANDOM_COLOUR)
+        self.command(RANDOM_COLOUR)
         self.answer_box(app, "设置未能保存：找不到数据文件夹。")
         self.assertFalse(os.path.exists(app.data_dir))
         os.rename(away, app.data_dir)
         self.assertEqual(data_files(app), before)
-        app.command(RANDOM_COLOUR)
+        self.command(RANDOM_COLOUR)
         self.no_box(app)
         self.assertNotEqual(app.settings()["类别数据"].get("背景颜色"), before_colour(before))
         self.assertEqual(sorted(data_files(app)), sorted(before))
