@@ -9,6 +9,7 @@ import tempfile
 import unittest
 
 import e2e_items as items
+import e2e_screen as screen
 from tovenk_e2e import EXE, IDOK, WM_COMMAND, Launcher, LauncherTestCase, probe, wait_until, write_bmp
 
 READ_ONLY = "数据文件夹是只读的，更改将不会被保存。"
@@ -63,6 +64,12 @@ class StorageFaultsTest(LauncherTestCase):
         self.hwnd = window.hwnd
         return window
 
+    def item_shown(self, window):
+        """True while the item's icon (one green colour) is painted in the grid."""
+        x, y = items.Grid().icon(1)
+        at = (window.left + x + 5, window.top + y + 5)
+        return screen.wait_shot("faults-item", lambda shot: shot.pixel(*at) == (0, 200, 0)).pixel(*at) == (0, 200, 0)
+
     def command(self, command_id):
         """Posts a menu command to the main window found at the start (one probe, not two)."""
         self.assertEqual(probe("post", self.hwnd, WM_COMMAND, command_id, 0)[0], 0)
@@ -92,6 +99,7 @@ class StorageFaultsTest(LauncherTestCase):
         mount("-o", "remount,bind,ro", app.data_dir)
         self.addCleanup(self.unmount, app)
         window = self.started(app)
+        self.assertTrue(self.item_shown(window), "the item is not shown")
         grid = items.Grid()
         # The lock still keeps a second instance out, and the first one runs on.
         second = app.spawn()
@@ -111,7 +119,7 @@ class StorageFaultsTest(LauncherTestCase):
         self.no_box(app)
         self.assertEqual(data_files(app), before)
 
-    def test_full_drive_and_gone_folder_say_what_was_not_saved_and_work_again(self):
+    def test_full_drive_and_pulled_stick_say_what_was_not_saved_and_work_again_later(self):
         app = self.launcher(on_tmpfs=True)
         window = self.started(app)
         before = data_files(app)
@@ -134,31 +142,32 @@ class StorageFaultsTest(LauncherTestCase):
         self.answer_box(app, "图标缓存、类别“cat”未能保存：磁盘空间不足。")
         self.command(RANDOM_COLOUR)
         self.answer_box(app, "设置未能保存：磁盘空间不足。")
+        self.no_box(app)
+        self.assertEqual(data_files(app), before)
+
+        # The stick pulled out: writes fail and say so, and the launcher keeps showing what it loaded.
+        away = app.data_dir + ".away"
+        os.rename(app.data_dir, away)
+        self.command(RANDOM_COLOUR)
+        self.answer_box(app, "设置未能保存：找不到数据文件夹。")
+        self.assertTrue(self.item_shown(window), "the loaded item is no longer shown")
+        self.assertFalse(os.path.exists(app.data_dir))
+        os.rename(away, app.data_dir)
+
         self.new_category(app, "work")
         self.answer_box(app, "创建失败！磁盘空间不足。")
         self.no_box(app)
         self.assertEqual(data_files(app), before)
 
-        # With room again, the same name is made.
+        # With room again, and the folder back, the writes work without a restart.
         os.remove(filler)
+        self.command(RANDOM_COLOUR)
+        self.no_box(app)
+        self.assertNotEqual(app.settings()["类别数据"].get("背景颜色"), before_colour(before))
         self.new_category(app, "work")
         self.answer_box(app, "创建成功！")
         self.assertEqual(data_files(app)["work.ini"], b"")
         self.assertEqual(app.settings()["类别数据"]["类别"], "cat#@#@#b#@#@#work#@#@#")
-
-        # The stick pulled out: writes fail and say so; put back, they work again.
-        before = data_files(app)
-        away = app.data_dir + ".away"
-        os.rename(app.data_dir, away)
-        self.command(RANDOM_COLOUR)
-        self.answer_box(app, "设置未能保存：找不到数据文件夹。")
-        self.assertFalse(os.path.exists(app.data_dir))
-        os.rename(away, app.data_dir)
-        self.assertEqual(data_files(app), before)
-        self.command(RANDOM_COLOUR)
-        self.no_box(app)
-        self.assertNotEqual(app.settings()["类别数据"].get("背景颜色"), before_colour(before))
-        self.assertEqual(sorted(data_files(app)), sorted(before))
 
 
 def before_colour(files):
