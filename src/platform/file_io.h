@@ -21,7 +21,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file's content with `bytes`: writes a temporary file in the same folder, flushes
 // it to disk and moves it over the old file, so a failure at any point leaves the old file whole
 // and no temporary file behind. A file held by another program is tried again for a moment
-// (a quarter of a second at most) before the write gives up. False (and the old file untouched)
+// (a fifth of a second at most) before the write gives up. False (and the old file untouched)
 // on any failure, including when `path` is a folder or a read-only file; the failure listener is
 // told why.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
