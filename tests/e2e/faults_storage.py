@@ -1,5 +1,5 @@
 """The launcher when its data folder cannot be written: a read-only stick, a full drive, a stick
-pulled out and put back. The data folder lies on a file system this scenario controls (a read-only
+pulled out and put back, a settings file held by another program. The data folder lies on a file system this scenario controls (a read-only
 bind mount, a small tmpfs, a folder renamed away), so it runs in a Wine session of its own inside a
 private mount namespace (scripts/with-wine.sh --private-mounts), where the Wine server sees the
 mounts too. Each test compares the bytes of every data file before and after."""
@@ -10,7 +10,7 @@ import unittest
 
 import e2e_items as items
 import e2e_screen as screen
-from tovenk_e2e import EXE, IDOK, WM_COMMAND, Launcher, LauncherTestCase, probe, wait_until, write_bmp
+from tovenk_e2e import EXE, IDOK, PROBE, WINE, WM_COMMAND, Launcher, LauncherTestCase, probe, wait_until, write_bmp
 
 READ_ONLY = "数据文件夹是只读的，更改将不会被保存。"
 SOUNDS_OFF, RANDOM_COLOUR, NEW_CATEGORY = 1002, 1009, 1025  # menu commands, posted to the window
@@ -168,6 +168,24 @@ class StorageFaultsTest(LauncherTestCase):
         self.answer_box(app, "创建成功！")
         self.assertEqual(data_files(app)["work.ini"], b"")
         self.assertEqual(app.settings()["类别数据"]["类别"], "cat#@#@#b#@#@#work#@#@#")
+
+        # Another program holds the settings file without sharing writes (a sync client, a scanner):
+        # the rewrite is tried for a moment, then told, and the file keeps its bytes; let go, the
+        # next change is kept.
+        before = data_files(app)
+        holder = subprocess.Popen([WINE, PROBE, "hold", items.dos_path(app.settings_path)],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(holder.wait, 20)
+        self.addCleanup(holder.stdin.close)
+        self.assertEqual(holder.stdout.readline().strip(), b"held")
+        self.command(RANDOM_COLOUR)
+        self.answer_box(app, "设置未能保存：文件正被其他程序使用。")
+        self.assertEqual(data_files(app), before)
+        holder.stdin.close()
+        self.assertEqual(holder.wait(20), 0)
+        self.command(RANDOM_COLOUR)
+        self.no_box(app)
+        self.assertNotEqual(data_files(app)["data.s"], before["data.s"])
 
 
 def before_colour(files):
