@@ -8,19 +8,25 @@
 #   scripts/with-wine.sh --emulate-32 [...] COMMAND [ARG...]
 # runs the whole session in scripts/emulate-32's private namespace, where the kernel refuses 32-bit
 # programs: the 32-bit side of Wine runs under qemu-user, far slower, with a template of its own.
+#   scripts/with-wine.sh --private-mounts [...] COMMAND [ARG...]
+# runs the whole session, Wine server included, in a private user and mount namespace, where the
+# command may mount file systems (a small tmpfs, a read-only bind mount) that Wine then sees; no
+# one else sees them, and they go with the session. TOVENK_PRIVATE_MOUNTS=1 tells the command.
+# (An emulated session lives in such a namespace already.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-target="" keeper="" emulate=no
+target="" keeper="" emulate=no mounts=no
 arguments=("$@")
 while [ $# -gt 0 ]; do
   case $1 in
     --target) target=$2; shift 2 ;;
     --keeper) keeper=$2; shift 2 ;;
     --emulate-32) emulate=yes; shift ;;
+    --private-mounts) mounts=yes; shift ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--target win32|win64] [--keeper keeper.exe] [--emulate-32] COMMAND..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--target win32|win64] [--keeper keeper.exe] [--emulate-32] [--private-mounts] COMMAND..." >&2; exit 2; }
 # The session runs without address-space randomization. Debian's Wine has no preloader, so nothing
 # holds Wine's fixed addresses before the kernel places a new process's brk heap, and kernels that
 # scatter that heap over 1 GB above the loader (at 0x7d000000) put it over 0x7ffe0000, the shared
@@ -33,6 +39,10 @@ fi
 if [ $emulate = yes ] && [ "${TOVENK_EMULATED_32:-}" != 1 ]; then
   exec "$root/scripts/emulate-32" "$0" "${arguments[@]}"
 fi
+if [ $mounts = yes ] && [ $emulate = no ] && [ "${TOVENK_PRIVATE_MOUNTS:-}" != 1 ]; then
+  exec unshare --user --map-root-user --mount --fork env TOVENK_PRIVATE_MOUNTS=1 "$0" "${arguments[@]}"
+fi
+[ "${TOVENK_EMULATED_32:-}" != 1 ] || export TOVENK_PRIVATE_MOUNTS=1
 [ -n "$target" ] || target=$("$root/scripts/wine-target")
 case $target in win32 | win64) ;; *) echo "with-wine: unknown target '$target'" >&2; exit 2 ;; esac
 [ -n "$keeper" ] || keeper="$root/build/$target/keeper.exe"

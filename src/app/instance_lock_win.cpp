@@ -18,6 +18,13 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile) {
   DWORD createError = GetLastError();
   HANDLE held = CreateFileA(lockFile.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (held != INVALID_HANDLE_VALUE) return InstanceLock::kHeld;
+  // A write-protected stick or a read-only folder refuses the open for writing: the lock is then
+  // the same exclusive open for reading alone, which another instance's open of either kind still
+  // meets as a sharing violation.
+  if (GetLastError() != ERROR_SHARING_VIOLATION) {
+    held = CreateFileA(lockFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held != INVALID_HANDLE_VALUE) return InstanceLock::kHeld;
+  }
   // The file exists but cannot be opened for us alone: another instance has it (or it is not a
   // file we can lock at all, such as a folder). Without a data folder nothing exists to lock:
   // that is a first start that runs without a lock.

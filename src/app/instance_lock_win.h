@@ -1,5 +1,6 @@
 // src/app/instance_lock_win.h
-// The instance lock: data\tvk.s held open with no sharing for the life of the process.
+// The instance lock: data\tvk.s held open with no sharing for the life of the process (for reading
+// and writing, or for reading alone where the data folder cannot be written).
 #pragma once
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "app/write_fault_wiring_win.h"
 #include "commands/shortcut_writer.h"
 #include "icons/item_intake.h"
 #include "platform/message_pump_win.h"
@@ -23,6 +24,7 @@ bool AskYesNoTitled(const GbkText& text, const GbkText& title) {
 }  // namespace
 
 void ConnectStoreToProgram(LauncherWindow& window) {
+  ConnectWriteFaults(window);
   StoreSeams seams;
   seams.gridValues = [] {
     const RunningSettings& running = Running();

@@ -1,6 +1,7 @@
 // src/commands/category_commands.cpp
 #include "commands/category_commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "store/section_block.h"
 #include "store/settings_file.h"
 #include "store/store_texts.h"
+#include "store/write_faults.h"
 
 namespace {
 
@@ -51,6 +53,11 @@ GbkText OrderWithEntryRenamed(std::string_view stored, std::string_view oldName,
   return JoinCategoryOrder(names);
 }
 
+bool StoredOrderHolds(const GbkText& name) {
+  const std::vector<GbkText> names = SplitCategoryOrder(settings::Read(settings::kCategorySection, settings::kCategories));
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 // The "图标hash" of every section of the file, each read from its own section.
 std::vector<GbkText> IconHashesOf(const std::string& categoryFile) {
   std::vector<GbkText> hashes;
@@ -83,11 +90,25 @@ void NewCategory(ModalCounter& modal, std::uintptr_t owner) {
     Tell(modal, category_text::kExists);
     return;
   }
+  // The failures of the writes below are told here, as the failure of the creation.
+  write_faults::Claim claim;
   if (!file_io::WriteWholeFile(path, "")) {
-    Tell(modal, category_text::kCreateFailed);
+    Tell(modal, category_text::kCreateFailed + claim.Why());
     return;
   }
+  const GbkText before = GetCurrentCategory().name;
   OpenCategory(name);
+  // The category exists once the stored order holds it. When the settings file could not take it
+  // (a full drive), the new file goes again, so that the same name can be made later, and the
+  // category open before is open again.
+  if (!StoredOrderHolds(name)) {
+    file_io::RemoveFile(path);
+    CloseCurrentCategory();
+    OpenCategory(before);
+    if (GetCurrentCategory().path.empty()) ReloadItems();  // nothing open: no grid of the removed file
+    Tell(modal, category_text::kCreateFailed + claim.Why());
+    return;
+  }
   Tell(modal, category_text::kCreated);
 }
 

@@ -1,5 +1,6 @@
 // src/platform/file_changes.cpp
-// The listeners told of the files this program changes through file_io.
+// The listeners told of the files this program changes through file_io, and of the rewrites
+// that failed.
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -18,6 +19,10 @@ Listeners& All() {
   static Listeners listeners;
   return listeners;
 }
+std::function<void(const std::string& path, WriteFault fault)>& FailureListener() {
+  static std::function<void(const std::string& path, WriteFault fault)> listener;
+  return listener;
+}
 }  // namespace
 
 ChangeListenerId AddChangeListener(ChangeListener listener) {
@@ -32,6 +37,14 @@ void RemoveChangeListener(ChangeListenerId id) {
   Listeners& l = All();
   std::lock_guard<std::recursive_mutex> lock(l.mutex);
   std::erase_if(l.list, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SetFailureListener(std::function<void(const std::string& path, WriteFault fault)> listener) {
+  FailureListener() = std::move(listener);
+}
+
+void NotifyFailed(const std::string& path, WriteFault fault) {
+  if (FailureListener()) FailureListener()(path, fault);
 }
 
 void NotifyChanged(const std::string& path) {

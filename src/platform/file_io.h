@@ -19,9 +19,11 @@ constexpr uint64_t kMaxWholeFileBytes = 64ull * 1024 * 1024;
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces the file's content with `bytes`: writes a temporary file in the same folder, flushes
-// it to disk and moves it over the old file, so a failure at any point leaves the old file whole.
-// False (and the old file untouched) on any failure, including when `path` is a folder or a
-// read-only file.
+// it to disk and moves it over the old file, so a failure at any point leaves the old file whole
+// and no temporary file behind. A file held by another program is tried again for a moment
+// (a fifth of a second at most) before the write gives up. False (and the old file untouched)
+// on any failure, including when `path` is a folder or a read-only file; the failure listener is
+// told why.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);       // a file, not a folder
@@ -54,5 +56,19 @@ ChangeListenerId AddChangeListener(ChangeListener listener);
 void RemoveChangeListener(ChangeListenerId id);
 // For the platform files: tells the listeners.
 void NotifyChanged(const std::string& path);
+
+// Why a rewrite could not be done.
+enum class WriteFault {
+  kDiskFull,      // no room left on the drive
+  kReadOnly,      // the folder or the whole drive cannot be written
+  kFolderGone,    // the folder is not there (a stick pulled out)
+  kLocked,        // another program holds the file
+  kReadOnlyFile,  // the file itself is marked read-only
+  kOther,
+};
+// Told of every rewrite that WriteWholeFile (or a writer that refuses to replace a file it cannot
+// read) has given up, with the reason; one listener as above, called on the thread of the write.
+void SetFailureListener(std::function<void(const std::string& path, WriteFault fault)> listener);
+void NotifyFailed(const std::string& path, WriteFault fault);
 
 }  // namespace file_io

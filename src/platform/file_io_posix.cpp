@@ -34,25 +34,67 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+namespace {
+
+WriteFault FaultOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return WriteFault::kDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return WriteFault::kReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+      return WriteFault::kFolderGone;
+    default:
+      return WriteFault::kOther;
+  }
+}
+
+// Removes the temporary file and tells why the write failed (the error of the step that failed).
+bool Fail(const std::string& path, const std::string& temp, int error) {
+  if (!temp.empty()) unlink(temp.c_str());
+  NotifyFailed(path, FaultOf(error));
+  return false;
+}
+
+}  // namespace
+
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-  if (DirectoryExists(path)) return false;
+  if (DirectoryExists(path)) {
+    NotifyFailed(path, WriteFault::kOther);
+    return false;
+  }
   // A file without write permission is read-only, as on Windows: it is not replaced.
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return false;
+  if (stat(path.c_str(), &st) == 0 && !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
+    NotifyFailed(path, WriteFault::kReadOnlyFile);
+    return false;
+  }
   // A name of its own for every rewrite, so two rewrites in flight never share a temporary.
   static std::atomic<unsigned> counter{0};
   std::string temp = path + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(path, "", errno);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) { close(fd); unlink(temp.c_str()); return false; }
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      close(fd);
+      return Fail(path, temp, error);
+    }
     done += static_cast<size_t>(n);
   }
-  if (fsync(fd) != 0 || close(fd) != 0) { unlink(temp.c_str()); return false; }
-  if (rename(temp.c_str(), path.c_str()) != 0) { unlink(temp.c_str()); return false; }
+  if (fsync(fd) != 0) {
+    const int error = errno;
+    close(fd);
+    return Fail(path, temp, error);
+  }
+  if (close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) return Fail(path, temp, errno);
   NotifyChanged(path);
   return true;
 }

@@ -25,25 +25,84 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+namespace {
+
+constexpr int kLockedTries = 6;        // a sync client or a scanner lets go within moments
+constexpr DWORD kLockedPauseMs = 40;   // so at most 200 ms in all
+
+bool HeldByAnother(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
+
+// The reason of a failed step; `made` tells whether the temporary file had been made (a refused
+// move is then the old file being held, a refused creation the folder being unwritable).
+WriteFault FaultOf(DWORD error, bool made) {
+  switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return WriteFault::kDiskFull;
+    case ERROR_WRITE_PROTECT:
+      return WriteFault::kReadOnly;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_NOT_READY:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_BAD_NETPATH:
+      return WriteFault::kFolderGone;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return WriteFault::kLocked;
+    case ERROR_ACCESS_DENIED:
+      return made ? WriteFault::kLocked : WriteFault::kReadOnly;
+    default:
+      return WriteFault::kOther;
+  }
+}
+
+bool Fail(const std::string& path, DWORD error, bool made) {
+  NotifyFailed(path, FaultOf(error, made));
+  return false;
+}
+
+}  // namespace
+
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   // A read-only file stays as it is: Wine's replace would take it over, Windows' refuses.
   const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+    NotifyFailed(path, (attributes & FILE_ATTRIBUTE_DIRECTORY) ? WriteFault::kOther : WriteFault::kReadOnlyFile);
     return false;
+  }
   // A name of its own for every rewrite, so two rewrites in flight never share a temporary.
   static std::atomic<unsigned> counter{0};
   std::string temp = path + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
   Handle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
+  if (!file) return Fail(path, GetLastError(), false);
   DWORD done = 0;
   bool ok = bytes.empty() || (WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) != 0 &&
                               done == bytes.size());
-  ok = ok && FlushFileBuffers(file.Get()) != 0;
+  // A short write without an error code is a full drive as well.
+  DWORD error = ok ? ERROR_SUCCESS : (GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_DISK_FULL);
+  if (ok && FlushFileBuffers(file.Get()) == 0) {
+    ok = false;
+    error = GetLastError();
+  }
   file.Close();  // before the move
-  if (ok) ok = MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  if (!ok) DeleteFileA(temp.c_str());
-  if (ok) NotifyChanged(path);
-  return ok;
+  for (int attempt = 1; ok; ++attempt) {
+    if (MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) break;
+    error = GetLastError();
+    if (!HeldByAnother(error) || attempt == kLockedTries) {
+      ok = false;
+      break;
+    }
+    Sleep(kLockedPauseMs);
+  }
+  if (!ok) {
+    DeleteFileA(temp.c_str());
+    return Fail(path, error, true);
+  }
+  NotifyChanged(path);
+  return true;
 }
 
 bool FileExists(const std::string& path) {

@@ -11,6 +11,8 @@ enum class BoxAnswer { kOk, kYes, kNo };
 inline constexpr const char kMessageCaption[] = "\xD0\xC5\xCF\xA2\xA3\xBA";  // 信息：
 
 BoxAnswer ShowMessage(std::string_view text, BoxButtons buttons = BoxButtons::kOk);
+// How many ShowMessage boxes are up now (boxes nest in each other's message loops).
+int OpenMessageBoxes();
 
 // Replaces the system box (nullptr restores it). The handler gets the text and the buttons.
 using MessageBoxHandler = std::function<BoxAnswer(std::string_view text, BoxButtons buttons)>;

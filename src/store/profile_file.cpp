@@ -99,7 +99,10 @@ bool WriteKeys(const std::string& path, std::string_view section, std::span<cons
   std::optional<std::string> bytes = file_io::ReadWholeFile(file);
   if (!bytes) {
     // A file that is there but cannot be read (locked, too large, a folder) is never replaced.
-    if (file_io::FileExists(file) || file_io::DirectoryExists(file)) return false;
+    if (file_io::FileExists(file) || file_io::DirectoryExists(file)) {
+      file_io::NotifyFailed(file, file_io::FileExists(file) ? file_io::WriteFault::kLocked : file_io::WriteFault::kOther);
+      return false;
+    }
     bytes.emplace();
   }
   IniDocument document(std::move(*bytes));
@@ -138,7 +141,10 @@ bool EditWholeFile(const std::string& path, const WholeFileEdit& edit) {
   if (file.empty()) return false;
   std::lock_guard<std::mutex> lock(gCacheMutex);
   std::optional<std::string> bytes = file_io::ReadWholeFile(file);
-  if (!bytes) return false;
+  if (!bytes) {
+    if (file_io::FileExists(file)) file_io::NotifyFailed(file, file_io::WriteFault::kLocked);
+    return false;
+  }
   std::optional<std::string> edited = edit(*bytes);
   if (!edited) return false;
   if (*edited == *bytes) return true;

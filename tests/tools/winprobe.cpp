@@ -29,6 +29,9 @@
 //   winprobe settext-wide HWND ID TEXT-HEX -> the same with the text as UTF-16LE hex
 //   winprobe send HWND MSG WPARAM LPARAM -> the result of SendMessage, in decimal
 //   winprobe rect HWND                  -> "left top right bottom" of a window on screen
+//   winprobe hold PATH                  -> opens the file for reading, sharing reading only (as a sync
+//                                          client or a scanner does), prints "held" and keeps it open
+//                                          until its standard input ends
 //   winprobe balloons                   -> "hwnd text-hex", one line for every balloon tip on screen
 //                                          (the shell's tray shows balloons as tooltips)
 //   winprobe listbox CLASS              -> "hwnd selected item-height left top" and one hex line
@@ -236,6 +239,16 @@ BOOL CALLBACK PrintIfBalloon(HWND window, LPARAM) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   std::string verb = argv[1];
+  if (verb == "hold" && argc >= 3) {
+    HANDLE file = CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    printf("held\n");
+    fflush(stdout);
+    while (getchar() != EOF) {
+    }
+    CloseHandle(file);
+    return 0;
+  }
   if (verb == "window" && argc >= 3) {
     HWND window = nullptr;
     if (Wait(argc >= 4 ? atoi(argv[3]) : 0, FindByClass, argv[2], &window)) return 1;

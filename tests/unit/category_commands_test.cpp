@@ -5,10 +5,13 @@
 
 #include <deque>
 
+#include <sys/stat.h>
+
 #include "commands/category_order_list.h"
 #include "commands/input_box.h"
 #include "store/category_order.h"
 #include "store/settings_file.h"
+#include "store/write_faults.h"
 #include "store_test_support.h"
 
 namespace {
@@ -91,6 +94,34 @@ TEST_F(CategoryCommandsTest, NewCategoryCreatesAnEmptyFileAndOpensIt) {
   New(std::nullopt);
   New("");
   EXPECT_EQ(messages_.size(), 3u);
+}
+
+// The settings file refusing the new name (a full drive, here a read-only file) is a failed
+// creation: it is told as one, the new file goes again, and the same name works afterwards.
+TEST_F(CategoryCommandsTest, NewCategoryTheSettingsCannotTakeFailsWithoutATrace) {
+  StoreOrder("a#@#@#");
+  WriteData("a.ini", Section("item", "C:\\i.exe", IconName("i")));
+  OpenCategory("a");
+  const std::vector<std::string> before = DataFiles();
+  const std::string settingsFile = DataPath("data.s");
+  write_faults::RecordFailedWrites(nullptr);
+  ASSERT_EQ(chmod(settingsFile.c_str(), 0444), 0);
+  New("work");
+  EXPECT_EQ(messages_, std::vector<std::string>{category_text::kCreateFailed + std::string(write_faults::kReadOnlyFile) +
+                                                write_faults::kFullStop});
+  EXPECT_EQ(DataFiles(), before);
+  EXPECT_EQ(StoredOrder(), "a#@#@#");
+  EXPECT_EQ(ListedNames(), std::vector<GbkText>{"a"});
+  EXPECT_EQ(GetCurrentCategory().name, "a");
+  EXPECT_FALSE(write_faults::ProgramReport().Pending()) << "the failure would be told a second time";
+
+  ASSERT_EQ(chmod(settingsFile.c_str(), 0644), 0);
+  messages_.clear();
+  New("work");
+  EXPECT_EQ(messages_, std::vector<std::string>{kCreated});
+  EXPECT_EQ(StoredOrder(), "a#@#@#work#@#@#");
+  EXPECT_EQ(GetCurrentCategory().name, "work");
+  file_io::SetFailureListener(nullptr);
 }
 
 TEST_F(CategoryCommandsTest, NamesThatCouldLeaveTheFolderOrBreakTheOrderAreRefusedAndNothingIsWritten) {
