@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test layer: native unit tests (plain and under ASan/UBSan), the
+# Builds everything and runs every test layer: native unit tests (under ASan and UBSan), the
 # fuzz targets once over their seeds, the 32-bit product's build checks, then the Wine integration
 # tests and the end-to-end scenarios on a virtual display against the 32-bit product (build/win32),
 # and the start-up and paint scenarios against the 64-bit twin. On a machine that cannot run 32-bit programs (scripts/wine-target says why) the Wine
@@ -61,7 +61,10 @@ run_tests() {
 }
 [ -z "$notice" ] || printf '%s\n' "$notice"
 
-for preset in native native-asan; do
+# The unit tests run once, sanitized: the plain optimised build of the same core is compiled into
+# both Windows programs below and exercised by every Wine test, so a second native run would cost
+# four minutes and find nothing the sanitized run and those builds do not.
+for preset in native-asan; do
   step "build $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
