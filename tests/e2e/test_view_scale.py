@@ -78,12 +78,9 @@ class Scaled:
 
 class ViewScaleTest(LauncherTestCase):
     def set_display_dpi(self, dpi):
-        """The display's DPI for the programs started from now on (a new Wine server reads it)."""
+        """The display's DPI for the programs started from now on (each reads it at its start)."""
         subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                         "/d", str(dpi), "/f"], check=True, stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
-        server = os.environ.get("WINESERVER", "wineserver")
-        subprocess.run([server, "-k"], stdin=subprocess.DEVNULL, timeout=60)
-        subprocess.run([server, "-p"], stdin=subprocess.DEVNULL, timeout=60)  # kept between the probes again
         self.assertEqual(probe("dpi")[1], [str(dpi)], "the display's DPI did not change")
 
     def start(self):
@@ -108,7 +105,7 @@ class ViewScaleTest(LauncherTestCase):
 
     def measure(self, shot, w, s):
         """(title bar height, icon width, icon height, caption height) as painted."""
-        x = w.left + s.at(250)  # right of the grid, left of the frame line
+        x = w.left + s.at(105)  # between the caption and the buttons
         bar = run_length(shot, x, w.top, 0, 1, lambda p: p == TITLE)
         ix, iy = s.icon(2)
         middle = (w.left + ix + s.at(32), w.top + iy + s.at(32))
