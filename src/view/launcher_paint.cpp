@@ -12,8 +12,15 @@
 namespace view {
 namespace {
 
+// GDI centres a pen on the rectangle's last column and row, so a pen wider than 2 reaches past
+// them by this much; the right and bottom sides are drawn that much further in, so that the outer
+// edge of a scaled rectangle stays where the scale puts it (nothing changes for pens up to 2).
+int PenOverhang(int penWidth) { return penWidth <= 2 ? 0 : (penWidth + 1) / 2 - 1; }
+
 void AddRectangle(DisplayList& list, const Corners& box, int penWidth, Colour pen, Colour brush) {
-  list.commands.push_back(RectangleCommand(box.left, box.top, box.right, box.bottom, penWidth, pen, brush));
+  const int in = PenOverhang(penWidth);
+  list.commands.push_back(RectangleCommand(box.left, box.top, ClampToInt(static_cast<long long>(box.right) - in),
+                                           ClampToInt(static_cast<long long>(box.bottom) - in), penWidth, pen, brush));
 }
 
 void AddText(DisplayList& list, Point at, GbkText text, const char* font, bool bold, Colour colour) {

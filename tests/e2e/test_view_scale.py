@@ -1,7 +1,8 @@
 """The launcher at display scales of 150 % and 200 % (the display's LogPixels at 144 and 192): the
 window, the title bar, the cells, the icons and the text are 1.5 and 2 times their size at 96 DPI,
-a press in the middle of a scaled cell picks that item, and a WM_DPICHANGED with a rectangle makes
-the running window take it and repaint at the new scale.
+a press in the middle of a scaled cell picks that item, the hotkey window is laid out at the scale,
+and a WM_DPICHANGED with a rectangle makes the running window take it and repaint at the new scale
+(a false DPI of 960 or 0 in it counts as 480 or 96).
 
 Wine draws only what the program scales itself (it stretches no window), so the pixels show the
 program's own scaling. The scenario changes the display's DPI, so it runs in a Wine session of its
@@ -16,7 +17,7 @@ INSIDE = os.environ.get("TOVENK_VIEW_SCALE") == "1"
 if INSIDE:
     import e2e_screen as screen
     from e2e_view_data import Grid, add_category, write_view_settings
-    from tovenk_e2e import MAIN_CLASS, WINE, LauncherTestCase, probe, wait_until
+    from tovenk_e2e import MAIN_CLASS, WINE, WM_COMMAND, LauncherTestCase, probe, wait_until
 else:
     LauncherTestCase = unittest.TestCase
 
@@ -26,6 +27,7 @@ RED = (255, 0, 0)
 FAR = (5, 1000)              # away from every place the window takes here
 FORM = (265, 337)            # the window's size at 96 DPI when nothing is stored
 CATEGORIES = ["常用", "工具"]
+CUSTOM_HOTKEY = 1006         # the menu command that opens the hotkey window
 ITEMS = 3                    # one column of three: the grid fits the form at every scale
 
 
@@ -146,6 +148,17 @@ class ViewScaleTest(LauncherTestCase):
                 self.assertNotEqual(shot.pixel(w.left + o[0] + s.at(1), w.top + (o[1] + o[3]) // 2), RED)
         screen.move_pointer(*FAR)
 
+    def check_hotkey_window(self, w, dpi):
+        """A secondary window: the hotkey window is laid out at the launcher's DPI, centred on it."""
+        probe("post", w.hwnd, WM_COMMAND, CUSTOM_HOTKEY, 0)
+        code, fields = probe("window", "TovenkHotkeyWindow", 5000)
+        self.assertEqual(code, 0, "no hotkey window")
+        left, top, right, bottom = map(int, fields[2:6])
+        self.assertEqual((right - left, bottom - top), (scaled(324, dpi), scaled(165, dpi)))
+        self.assertLessEqual(abs((left + right) // 2 - (w.left + w.width // 2)), 1, "not centred on the launcher")
+        probe("close", "TovenkHotkeyWindow")
+        self.assertTrue(wait_until(lambda: probe("window", "TovenkHotkeyWindow")[0] != 0, 5))
+
     def test_the_launcher_at_150_and_200_percent_and_after_a_dpi_change(self):
         # 96 DPI: the figures everything else is measured against.
         self.set_display_dpi(96)
@@ -166,6 +179,18 @@ class ViewScaleTest(LauncherTestCase):
         self.assertIsNotNone(w, "the suggested rectangle was not taken")
         self.check_scale(self.shot_when_painted(w, Scaled(192), "scale-dpichanged"), w, 192, at96)
         self.check_press_picks(w, 192, 2)
+
+        # A false DPI in the message: 960 is taken as 480 (500 %), 0 as 96; the window stays whole.
+        for told, dpi, rect in ((960, 480, (0, 0, 1280, 1024)), (0, 96, (300, 200, 565, 537))):
+            self.assertEqual(probe("dpichanged", MAIN_CLASS, told, *rect)[0], 0, "not sent")
+            self.assertTrue(app.answers(), "no answer after a DPI of %d" % told)
+            w = app.window(wait=0)
+            self.assertEqual((w.left, w.top, w.left + w.width, w.top + w.height), rect)
+            s = Scaled(dpi)
+            x = w.left + s.at(105)
+            shot = screen.wait_shot("scale-told-%d" % told,
+                                    lambda sh: run_length(sh, x, w.top, 0, 1, lambda p: p == TITLE) == s.at(26))
+            self.assertEqual(run_length(shot, x, w.top, 0, 1, lambda p: p == TITLE), s.at(26), "told %d" % told)
         app.cleanup()
 
         for dpi in (144, 192):
@@ -175,6 +200,8 @@ class ViewScaleTest(LauncherTestCase):
                 self.assertEqual((w.width, w.height), (scaled(FORM[0], dpi), scaled(FORM[1], dpi)))
                 self.check_scale(self.shot_when_painted(w, Scaled(dpi), "scale-%d" % dpi), w, dpi, at96)
                 self.check_press_picks(w, dpi, 3)
+                if dpi == 144:
+                    self.check_hotkey_window(w, dpi)
                 app.cleanup()
         self.set_display_dpi(96)
 

@@ -86,8 +86,9 @@ TEST(ViewScale, BoxesScaleByTheirEdgesAndPensGrowWithTheScale) {
 }
 
 // At 200 % on a canvas twice as large, the picture is the 96-DPI one with every coordinate
-// doubled and the pens twice as wide; only a name centred on a half pixel moves, as the half is
-// cut after scaling now.
+// doubled and the pens twice as wide; the right and bottom sides of a rectangle drawn with a pen
+// of 4 come in by 1, as GDI centres that pen there, and a name centred on a half pixel moves, as
+// the half is cut after scaling now.
 TEST(ViewScale, PaintAtTwiceTheDpiIsThePaintAt96Doubled) {
   const view::DisplayList at96 = view::BuildLauncherPaint(Fixture96());
   const view::DisplayList at192 = view::BuildLauncherPaint(FixtureAt(192));
@@ -104,7 +105,8 @@ TEST(ViewScale, PaintAtTwiceTheDpiIsThePaintAt96Doubled) {
     EXPECT_EQ(b.text, a.text) << i;
     EXPECT_EQ(b.y1, 2 * a.y1) << i;
     if (a.kind == view::DrawKind::Rectangle || a.kind == view::DrawKind::Line) {
-      EXPECT_EQ((std::vector<int>{b.x1, b.x2, b.y2}), (std::vector<int>{2 * a.x1, 2 * a.x2, 2 * a.y2})) << i;
+      const int in = a.kind == view::DrawKind::Rectangle && a.penWidth == 2 ? 1 : 0;
+      EXPECT_EQ((std::vector<int>{b.x1, b.x2, b.y2}), (std::vector<int>{2 * a.x1, 2 * a.x2 - in, 2 * a.y2 - in})) << i;
       EXPECT_EQ(b.penWidth, a.penWidth == 0 ? 2 : 2 * a.penWidth) << i;
     } else if (b.x1 != 2 * a.x1) {
       ++moved;
@@ -128,9 +130,10 @@ TEST(ViewScale, PaintAt150PercentPlacesEachPartFromItsScaledFigures) {
   ASSERT_EQ(rects.size(), 8u);
   auto corners = [](const DrawCommand& c) { return std::vector<int>{c.x1, c.y1, c.x2, c.y2}; };
   EXPECT_EQ(corners(rects[1]), (std::vector<int>{0, 0, 66, 450}));
-  EXPECT_EQ(corners(rects[2]), (std::vector<int>{0, 0, 600, 39}));
-  EXPECT_EQ(corners(rects[3]), (std::vector<int>{480, 0, 519, 38}));  // W - 120, W - 81, 25 at 96
-  EXPECT_EQ(corners(rects[4]), (std::vector<int>{341, 39, 612, 147}));  // B: 48 + 273 + 20 .. + 273 + 18
+  // The pen of 3 reaches 1 past the right and bottom sides it is drawn on.
+  EXPECT_EQ(corners(rects[2]), (std::vector<int>{0, 0, 599, 38}));
+  EXPECT_EQ(corners(rects[3]), (std::vector<int>{480, 0, 518, 37}));  // W - 120, W - 81, 25 at 96
+  EXPECT_EQ(corners(rects[4]), (std::vector<int>{341, 39, 611, 146}));  // B: 48 + 273 + 20 .. + 273 + 18
   EXPECT_EQ(corners(rects[5]), (std::vector<int>{72, 153, 168, 249}));  // C's icon box, 96 x 96
   EXPECT_EQ(corners(rects[6]), (std::vector<int>{6, 39, 66, 69}));
   ASSERT_EQ(pictures.size(), 2u);
