@@ -120,10 +120,11 @@ class ViewScaleTest(LauncherTestCase):
 
     def check_scale(self, shot, w, dpi, at96):
         """The parts against their size at 96 DPI (`at96`, as measured there) and their scaled
-        figures: title bar and icons to the pixel, text within a pixel or two of the ratio."""
+        figures: the title bar to the pixel, the icons within one (the picture is scaled from the
+        cache's image), the text within two of the ratio (fonts are hinted at each size)."""
         s = Scaled(dpi)
         bar, width, height, caption = self.measure(shot, w, s)
-        self.assertLessEqual(abs(bar - s.at(26)), 1, "title bar %d high at %d DPI" % (bar, dpi))
+        self.assertEqual(bar, s.at(26), "title bar %d high at %d DPI" % (bar, dpi))
         self.assertLessEqual(abs(width - s.at(64)), 1, "icon %d wide at %d DPI" % (width, dpi))
         self.assertLessEqual(abs(height - s.at(64)), 1, "icon %d high at %d DPI" % (height, dpi))
         self.assertLessEqual(abs(caption - at96[3] * dpi / 96), 2,
