@@ -11,6 +11,8 @@
 #include "view/launcher_view_win.h"
 #include "view/window_placement_win.h"
 #include "platform/window_class_win.h"
+#include "ui/display_scale.h"
+#include "ui/display_scale_win.h"
 #include "ui/monitors_win.h"
 
 namespace {
@@ -62,7 +64,7 @@ LRESULT MainWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       PostQuitMessage(0);
       return 0;
     case WM_DPICHANGED:
-      MainWindowDpiChanged(*window, reinterpret_cast<const RECT*>(lParam));
+      MainWindowDpiChanged(*window, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_HOTKEY:
       HotkeyPressed(*window, wParam);
@@ -106,9 +108,18 @@ bool CreateMainWindow(HINSTANCE instance, LauncherWindow& window) {
   window.frame = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, "", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
                                  at.left, at.top, kFormWidth, kFormHeight, nullptr, nullptr, instance, &window);
   if (!window.frame) return false;
+  // The form's size is a 96-DPI figure: at another DPI the window starts that much larger.
+  if (const int dpi = WindowDpi(window.frame); dpi != display_scale::kBaseDpi) {
+    const int width = display_scale::Scaled(kFormWidth, dpi);
+    const int height = display_scale::Scaled(kFormHeight, dpi);
+    const monitors::Position scaled = CentredNear(nullptr, width, height);
+    SetWindowPos(window.frame, nullptr, scaled.left, scaled.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT client{0, 0, kFormWidth, kFormHeight};
+  GetClientRect(window.frame, &client);
   // The canvas leaves out of its painting what lies over it (the donation panel).
-  window.canvas = CreateWindowExA(0, kCanvasClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, kFormWidth, kFormHeight, window.frame,
-                                  nullptr, instance, &window);
+  window.canvas = CreateWindowExA(0, kCanvasClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, client.right,
+                                  client.bottom, window.frame, nullptr, instance, &window);
   CreateMenus();
   WireMenuCommands();
   RunCreationSequence(window);

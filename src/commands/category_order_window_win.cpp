@@ -2,6 +2,7 @@
 #include "commands/category_order_window_win.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "commands/category_order_list.h"
@@ -11,6 +12,8 @@
 #include "store/category_order.h"
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
+#include "ui/display_scale.h"
+#include "ui/display_scale_win.h"
 #include "ui/monitors_win.h"
 
 namespace {
@@ -41,17 +44,28 @@ struct OrderWindowState {
   std::vector<GbkText> names;
 };
 
-HFONT WindowFont() {
-  static HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kSongTi);
+// The window's font, 12 pixels high at 96 DPI: made once for each DPI met, and kept.
+HFONT WindowFont(int dpi) {
+  static std::vector<std::pair<int, HFONT>> fonts;
+  const int height = display_scale::Scaled(-12, dpi);
+  for (const auto& [kept, font] : fonts) {
+    if (kept == height) return font;
+  }
+  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kSongTi);
+  if (font) fonts.emplace_back(height, font);
   return font;
 }
 
+// A control placed by its 96-DPI figures at the window's DPI.
 HWND AddControl(HWND parent, const char* cls, const char* text, DWORD style, DWORD exStyle, int x, int y, int width,
                 int height, int id) {
-  HWND control = CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-  if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont()), FALSE);
+  const int dpi = WindowDpi(parent);
+  auto at = [dpi](int v) { return display_scale::Scaled(v, dpi); };
+  HWND control = CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, at(x), at(y), at(x + width) - at(x),
+                                 at(y + height) - at(y), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleA(nullptr), nullptr);
+  if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont(dpi)), FALSE);
   return control;
 }
 
@@ -129,7 +143,9 @@ bool RegisterOrderWindowClass() {
 
 HWND CreateCategoryOrderWindow(HWND owner) {
   if (!RegisterOrderWindowClass()) return nullptr;
-  RECT frame{0, 0, kClientWidth, kClientHeight};
+  // The client size is a 96-DPI figure, taken at the DPI of the launcher the window belongs to.
+  const int dpi = WindowDpi(owner && IsWindow(owner) ? owner : nullptr);
+  RECT frame{0, 0, display_scale::Scaled(kClientWidth, dpi), display_scale::Scaled(kClientHeight, dpi)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;

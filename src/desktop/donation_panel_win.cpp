@@ -10,6 +10,8 @@
 #include "resources/media.h"
 #include "store/running_settings.h"
 #include "platform/window_class_win.h"
+#include "ui/display_scale.h"
+#include "ui/display_scale_win.h"
 
 namespace {
 
@@ -70,9 +72,15 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
   return ExceptionBoundary(LRESULT{0}, [&] { return PanelMessage(panel, message, wParam, lParam); });
 }
 
+// Places are 96-DPI figures, taken at the launcher's DPI (the stock font is the system's, made at
+// its DPI; the picture keeps its own size, centred in its box).
+int At(int at96, int dpi) { return display_scale::Scaled(at96, dpi); }
+
 HWND Child(HWND parent, const char* className, const char* text, DWORD style, int left, int top, int width, int height,
            int id = 0) {
-  HWND child = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height, parent,
+  const int dpi = WindowDpi(GetParent(parent));
+  HWND child = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, At(left, dpi), At(top, dpi),
+                               At(left + width, dpi) - At(left, dpi), At(top + height, dpi) - At(top, dpi), parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
   if (child) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   return child;
@@ -119,7 +127,10 @@ void ShowDonationPanel(LauncherWindow& window) {
     state.rememberedHeight = rect.bottom - rect.top;
     state.shown = true;
   }
-  SetWindowPos(frame, nullptr, 0, 0, kDonationWindowWidth, kDonationWindowHeight,
+  const int dpi = WindowDpi(frame);
+  SetWindowPos(frame, nullptr, 0, 0, At(kDonationWindowWidth, dpi), At(kDonationWindowHeight, dpi),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(state.panel, HWND_TOP, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, SWP_SHOWWINDOW);
+  SetWindowPos(state.panel, HWND_TOP, At(kPanelLeft, dpi), At(kPanelTop, dpi),
+               At(kPanelLeft + kPanelWidth, dpi) - At(kPanelLeft, dpi),
+               At(kPanelTop + kPanelHeight, dpi) - At(kPanelTop, dpi), SWP_SHOWWINDOW);
 }

@@ -8,6 +8,8 @@
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
 #include "platform/window_text_win.h"
+#include "ui/display_scale.h"
+#include "ui/display_scale_win.h"
 #include "ui/monitors_win.h"
 
 namespace {
@@ -74,12 +76,17 @@ LRESULT CALLBACK CaptureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
   return ExceptionBoundary(LRESULT{0}, [&] { return CaptureBoxMessage(box, message, wParam, lParam); });
 }
 
+// The controls' places are 96-DPI figures, taken at the window's DPI. The stock font is the
+// system's, made at its DPI.
 void CreateControls(HWND window) {
   const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   const HINSTANCE instance = GetModuleHandleA(nullptr);
+  const int dpi = WindowDpi(window);
+  auto at = [dpi](int v) { return display_scale::Scaled(v, dpi); };
   for (const Control& c : kControls) {
     HWND control = CreateWindowExA(c.id == kHotkeyCaptureBoxId ? WS_EX_CLIENTEDGE : 0, c.className, c.text,
-                                   WS_CHILD | WS_VISIBLE | c.style, c.left, c.top, c.width, c.height, window,
+                                   WS_CHILD | WS_VISIBLE | c.style, at(c.left), at(c.top), at(c.left + c.width) - at(c.left),
+                                   at(c.top + c.height) - at(c.top), window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
     if (!control) continue;
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -135,9 +142,12 @@ void OpenHotkeyWindow(LauncherWindow& launcher) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterHotkeyWindowClass(instance)) return;
   HWND owner = launcher.frame && IsWindow(launcher.frame) ? launcher.frame : nullptr;
-  const monitors::Position at = CentredNear(owner, kWidth, kHeight);
+  const int dpi = WindowDpi(owner);
+  const int width = display_scale::Scaled(kWidth, dpi);
+  const int height = display_scale::Scaled(kHeight, dpi);
+  const monitors::Position at = CentredNear(owner, width, height);
   HWND window = CreateWindowExA(WS_EX_DLGMODALFRAME, kHotkeyWindowClass, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                at.left, at.top, kWidth, kHeight, owner, nullptr, instance, nullptr);
+                                at.left, at.top, width, height, owner, nullptr, instance, nullptr);
   if (!window) return;
   if (owner) EnableWindow(owner, FALSE);
   ShowWindow(window, SW_SHOW);

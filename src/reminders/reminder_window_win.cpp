@@ -21,6 +21,8 @@
 #include "store/settings_file.h"
 #include "platform/window_class_win.h"
 #include "platform/window_text_win.h"
+#include "ui/display_scale.h"
+#include "ui/display_scale_win.h"
 #include "ui/monitors_win.h"
 
 namespace {
@@ -96,11 +98,15 @@ void SetChecked(int id, bool checked) {
   SendMessageA(Control(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void MakeList(HWND window, HINSTANCE instance, HFONT font) {
+// Places and widths are 96-DPI figures, taken at the window's DPI. The stock font is the
+// system's, made at its DPI.
+int At(int at96, int dpi) { return display_scale::Scaled(at96, dpi); }
+
+void MakeList(HWND window, HINSTANCE instance, HFONT font, int dpi) {
   HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                                   LVS_OWNERDATA,
-                              8, 8, 392, 192, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kReminderListId)),
+                              At(8, dpi), At(8, dpi), At(400, dpi) - At(8, dpi), At(200, dpi) - At(8, dpi), window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kReminderListId)),
                               instance, nullptr);
   if (!list) return;
   SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -109,7 +115,7 @@ void MakeList(HWND window, HINSTANCE instance, HFONT font) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     column.pszText = const_cast<char*>(kColumns[i]);
-    column.cx = kColumnWidths[i];
+    column.cx = At(kColumnWidths[i], dpi);
     column.iSubItem = i;
     SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
   }
@@ -118,11 +124,14 @@ void MakeList(HWND window, HINSTANCE instance, HFONT font) {
 void MakeControls(HWND window) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  MakeList(window, instance, font);
+  const int dpi = WindowDpi(window);
+  MakeList(window, instance, font, dpi);
   for (const ControlSpec& entry : FormControls()) {
+    const int left = At(entry.left, dpi), top = At(entry.top, dpi);
     HWND control = CreateWindowExA(entry.windowClass[0] == 'E' ? WS_EX_CLIENTEDGE : 0, entry.windowClass,
-                                   entry.text ? entry.text : "", WS_CHILD | WS_VISIBLE | entry.style, entry.left, entry.top,
-                                   entry.width, entry.height, window,
+                                   entry.text ? entry.text : "", WS_CHILD | WS_VISIBLE | entry.style, left, top,
+                                   At(entry.left + entry.width, dpi) - left, At(entry.top + entry.height, dpi) - top,
+                                   window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (control) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
@@ -347,10 +356,12 @@ void OpenReminderWindow(HWND launcher) {
   }
   HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterWindowClass(instance)) return;
-  const monitors::Position at = CentredNear(launcher, kWindowWidth, kWindowHeight);
+  const int dpi = WindowDpi(launcher);
+  const int width = At(kWindowWidth, dpi), height = At(kWindowHeight, dpi);
+  const monitors::Position at = CentredNear(launcher, width, height);
   HWND window = CreateWindowExA(WS_EX_CONTROLPARENT, kReminderWindowClass, kWindowCaption,
-                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, at.left, at.top,
-                                kWindowWidth, kWindowHeight, nullptr, nullptr, instance, nullptr);
+                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, at.left, at.top, width,
+                                height, nullptr, nullptr, instance, nullptr);
   if (!window) return;
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);

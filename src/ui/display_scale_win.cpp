@@ -1,6 +1,9 @@
 // src/ui/display_scale_win.cpp
 #include "ui/display_scale_win.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/handle_win.h"
 #include "ui/display_scale.h"
 
@@ -18,9 +21,29 @@ DpiForWindow DpiForWindowFunction() {
   return function;
 }
 
+// The windows that were told a DPI of their own (the launcher's main window, at most a few).
+std::vector<std::pair<HWND, int>>& NotedDpis() {
+  static std::vector<std::pair<HWND, int>> noted;
+  return noted;
+}
+
 }  // namespace
 
+void NoteWindowDpi(HWND window, int dpi) {
+  if (!window) return;
+  for (auto& [noted, value] : NotedDpis()) {
+    if (noted == window) {
+      value = dpi;
+      return;
+    }
+  }
+  NotedDpis().emplace_back(window, dpi);
+}
+
 int WindowDpi(HWND window) {
+  for (const auto& [noted, value] : NotedDpis()) {
+    if (window && noted == window) return display_scale::UsableDpi(value);
+  }
   int reported = display_scale::kBaseDpi;
   if (DpiForWindow function = DpiForWindowFunction(); function && window) {
     reported = static_cast<int>(function(window));

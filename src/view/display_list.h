@@ -40,6 +40,7 @@ struct DrawCommand {
 struct DisplayList {
   int width = 0;  // size the back buffer is given before the commands run
   int height = 0;
+  int dpi = 96;   // the fonts' pixel height follows it
   std::vector<DrawCommand> commands;
 };
 

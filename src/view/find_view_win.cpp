@@ -78,7 +78,7 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 int FoundItemAt(const LauncherWindow& window, int x, int y) {
   const view::ViewState view = CurrentViewState(window);
-  return view::ItemAt(view.items, view.categoryPanelWidth, x, y);
+  return view::ItemAt(view, x, y);
 }
 
 // A left press on a found item picks it; the window drag comes first, as on any press.
@@ -109,7 +109,7 @@ const ItemTable& ShownItemsForPictures(const view::ViewState& state) {
   const size_t count = std::min(state.items.size(), f.shown.size());
   for (size_t i = 0; i < count; ++i) {
     const view::ItemView& item = state.items[i];
-    if (f.stamped[i] || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height)) continue;
+    if (f.stamped[i] || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height, state.dpi)) continue;
     ItemRecord& record = f.shown[i];
     if (!record.iconFile.empty()) record.iconStamp = file_io::StampOf(record.iconFile).value_or(file_io::FileStamp{});
     f.stamped[i] = true;

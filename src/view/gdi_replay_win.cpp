@@ -8,6 +8,7 @@
 #include "icons/picture_cache.h"
 #include "platform/dib_win.h"
 #include "platform/handle_win.h"
+#include "ui/display_scale.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ struct KeptFont {
   HFONT font;
 };
 
-// The launcher uses two or three fonts all its life; they are made on first use and kept.
-HFONT FontFor(HDC dc, const char* name, bool bold) {
+// The launcher uses two or three fonts at each DPI it meets; they are made on first use and kept.
+HFONT FontFor(int dpi, const char* name, bool bold) {
   static std::vector<KeptFont> fonts;
-  const int height = -MulDiv(kCanvasFontPoints, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  const int height = CanvasFontHeight(dpi);
   for (const KeptFont& kept : fonts) {
     if (kept.bold == bold && kept.height == height && std::strcmp(kept.name, name) == 0) return kept.font;
   }
@@ -40,7 +41,7 @@ HFONT FontFor(HDC dc, const char* name, bool bold) {
 // changes, and everything made is released at the end.
 class DrawingState {
  public:
-  explicit DrawingState(HDC dc) : dc_(dc) {
+  DrawingState(HDC dc, int dpi) : dc_(dc), dpi_(dpi) {
     originalPen_ = GetCurrentObject(dc, OBJ_PEN);
     originalBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
     originalFont_ = GetCurrentObject(dc, OBJ_FONT);
@@ -76,7 +77,7 @@ class DrawingState {
 
   void UseFont(const char* name, bool bold) {
     if (font_ && bold == bold_ && name == fontName_) return;
-    if (HFONT font = FontFor(dc_, name, bold)) {
+    if (HFONT font = FontFor(dpi_, name, bold)) {
       SelectObject(dc_, font);
       font_ = font;
       fontName_ = name;
@@ -95,6 +96,7 @@ class DrawingState {
 
  private:
   HDC dc_;
+  int dpi_;
   HGDIOBJ originalPen_, originalBrush_, originalFont_;
   GdiObject<HPEN> pen_;
   int penWidth_ = 0;
@@ -108,9 +110,11 @@ class DrawingState {
 
 }  // namespace
 
+int CanvasFontHeight(int dpi) { return -MulDiv(kCanvasFontPoints, display_scale::UsableDpi(dpi), 72); }
+
 void ReplayDisplayList(HDC dc, const view::DisplayList& list) {
   if (!dc) return;
-  DrawingState state(dc);
+  DrawingState state(dc, list.dpi);
   for (const view::DrawCommand& c : list.commands) {
     switch (c.kind) {
       case view::DrawKind::Rectangle:

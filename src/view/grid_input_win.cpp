@@ -6,6 +6,7 @@
 #include "commands/item_commands_win.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
+#include "ui/display_scale_win.h"
 #include "ui/menus_win.h"
 #include "view/click_sound_win.h"
 #include "view/find_view_win.h"
@@ -19,20 +20,23 @@ namespace {
 
 constexpr unsigned kDefaultWheelLines = 3;
 
-// The cells of the items shown (the open category's or the found ones), before any scrolling.
-std::vector<view::ItemView> GridCells() {
+// The cells of the items shown (the open category's or the found ones), before any scrolling,
+// at the window's DPI as the view holds them.
+std::vector<view::ItemView> GridCells(const LauncherWindow& window) {
+  const int dpi = WindowDpi(window.frame);
   const ItemTable& table = ShownItems();
   std::vector<view::ItemView> items(table.size());
   for (size_t i = 0; i < table.size(); ++i) {
     const ItemCell& c = table[i].cell;
-    items[i].cell = {c.left, c.top, c.width, c.height};
+    items[i].cell = view::ScaledBox({c.left, c.top, c.width, c.height}, dpi);
   }
   return items;
 }
 
-int CanvasHeight(const LauncherWindow& window) {
+view::GridRows MeasureShownGrid(const LauncherWindow& window, const std::vector<view::ItemView>& cells) {
   RECT client{};
-  return window.canvas && GetClientRect(window.canvas, &client) ? client.bottom - client.top : 0;
+  const int height = window.canvas && GetClientRect(window.canvas, &client) ? client.bottom - client.top : 0;
+  return view::MeasureGrid(cells, height, WindowDpi(window.frame));
 }
 
 unsigned WheelLines() {
@@ -47,14 +51,14 @@ bool Held(int key) { return GetKeyState(key) < 0; }
 void SelectItem(LauncherWindow& window, const std::vector<view::ItemView>& cells, int item) {
   if (!view::IsItemPosition(item, cells.size())) return;
   SetShownSelection(item);
-  const view::GridRows rows = view::MeasureGrid(cells, CanvasHeight(window));
+  const view::GridRows rows = MeasureShownGrid(window, cells);
   view::ScrollRowIntoView(ShownGridScroll(), rows, view::RowOfCell(cells[static_cast<size_t>(item - 1)].cell, rows.rowHeight));
   PaintLauncher(window, item);
 }
 
 bool MoveByKey(LauncherWindow& window, view::GridKey key) {
-  const std::vector<view::ItemView> cells = GridCells();
-  const view::GridRows rows = view::MeasureGrid(cells, CanvasHeight(window));
+  const std::vector<view::ItemView> cells = GridCells(window);
+  const view::GridRows rows = MeasureShownGrid(window, cells);
   SelectItem(window, cells, view::MoveSelection(cells, ShownSelection(), key, rows.visibleRows));
   return true;
 }
@@ -86,7 +90,7 @@ view::GridScroll& LauncherGridScroll() {
 void ResetGridScroll() { LauncherGridScroll() = view::GridScroll{}; }
 
 bool GridWheel(LauncherWindow& window, WPARAM wParam) {
-  const view::GridRows rows = view::MeasureGrid(GridCells(), CanvasHeight(window));
+  const view::GridRows rows = MeasureShownGrid(window, GridCells(window));
   if (view::WheelScroll(ShownGridScroll(), rows, GET_WHEEL_DELTA_WPARAM(wParam), WheelLines())) {
     PaintLauncher(window, LastPaintedHighlight());
   }
@@ -135,7 +139,7 @@ void TakeKeyboardFocus(const LauncherWindow& window) {
 }
 
 void ShowItemMenuFor(LauncherWindow& window, int item, bool atCell) {
-  const std::vector<view::ItemView> cells = GridCells();
+  const std::vector<view::ItemView> cells = GridCells(window);
   if (!view::IsItemPosition(item, cells.size())) return;
   SelectItem(window, cells, item);
   POINT at{};
@@ -143,7 +147,7 @@ void ShowItemMenuFor(LauncherWindow& window, int item, bool atCell) {
     // The cell's middle as the view now shows it.
     const view::ViewState view = CurrentViewState(window);
     const view::Box& cell = view.items[static_cast<size_t>(item - 1)].cell;
-    const view::Point origin = view::ItemOrigin(cell, view.categoryPanelWidth);
+    const view::Point origin = view::ItemOrigin(cell, view.categoryPanelWidth, view.dpi);
     at = {origin.x + cell.width / 2, origin.y + cell.height / 2};
     ClientToScreen(window.canvas, &at);
   } else {

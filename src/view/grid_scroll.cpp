@@ -28,12 +28,13 @@ bool SetFirstRow(GridScroll& scroll, const GridRows& rows, long long firstRow) {
 
 int RowOfCell(const Box& cell, int rowHeight) { return rowHeight > 0 ? std::max(cell.top, 0) / rowHeight : 0; }
 
-GridRows MeasureGrid(const std::vector<ItemView>& items, int canvasHeight) {
+GridRows MeasureGrid(const std::vector<ItemView>& items, int canvasHeight, int dpi) {
   GridRows rows;
+  rows.top = TitleBarHeight(dpi);
   if (items.empty() || items.front().cell.height <= 0) return rows;
   rows.rowHeight = items.front().cell.height;
   for (const ItemView& item : items) rows.rowCount = std::max(rows.rowCount, RowOfCell(item.cell, rows.rowHeight) + 1);
-  const long long room = static_cast<long long>(canvasHeight) - kTitleBarHeight;
+  const long long room = static_cast<long long>(canvasHeight) - rows.top;
   rows.visibleRows = static_cast<int>(std::max<long long>(1, room / rows.rowHeight));
   rows.canvasHeight = canvasHeight;
   return rows;
@@ -41,7 +42,7 @@ GridRows MeasureGrid(const std::vector<ItemView>& items, int canvasHeight) {
 
 bool GridTallerThanCanvas(const GridRows& rows) {
   return rows.rowHeight > 0 &&
-         kTitleBarHeight + static_cast<long long>(rows.rowCount) * rows.rowHeight > rows.canvasHeight;
+         rows.top + static_cast<long long>(rows.rowCount) * rows.rowHeight > rows.canvasHeight;
 }
 
 int LastFirstRow(const GridRows& rows) {
@@ -75,25 +76,26 @@ bool ScrollRowIntoView(GridScroll& scroll, const GridRows& rows, int row) {
 
 void ApplyGridScroll(ViewState& state, GridScroll& scroll) {
   if (scroll.firstRow == 0 && !scroll.markShown) return;
-  const GridRows rows = MeasureGrid(state.items, state.height);
+  const GridRows rows = MeasureGrid(state.items, state.height, state.dpi);
   ClampScroll(scroll, rows);
   const long long offset = static_cast<long long>(scroll.firstRow) * rows.rowHeight;
   for (ItemView& item : state.items) {
     item.hidden = RowOfCell(item.cell, rows.rowHeight) < scroll.firstRow;
     item.cell.top = ClampToInt(item.cell.top - offset);
   }
-  if (scroll.markShown) state.scrollMark = ScrollMarkBox(rows, scroll.firstRow, state.width, state.height);
+  if (scroll.markShown) state.scrollMark = ScrollMarkBox(rows, scroll.firstRow, state.width, state.height, state.dpi);
 }
 
-Box ScrollMarkBox(const GridRows& rows, int firstRow, int canvasWidth, int canvasHeight) {
-  const long long track = std::max<long long>(0, static_cast<long long>(canvasHeight) - kFrameLine - kTitleBarHeight);
+Box ScrollMarkBox(const GridRows& rows, int firstRow, int canvasWidth, int canvasHeight, int dpi) {
+  const int bar = TitleBarHeight(dpi);
+  const long long track = std::max<long long>(0, static_cast<long long>(canvasHeight) - At(kFrameLine, dpi) - bar);
   if (rows.rowCount <= 0 || track == 0) return {};
   const long long shown = std::min(rows.visibleRows, rows.rowCount);
-  const long long length = std::min(track, std::max<long long>(kMarkMinLength, track * shown / rows.rowCount));
+  const long long length = std::min(track, std::max<long long>(At(kMarkMinLength, dpi), track * shown / rows.rowCount));
   const int last = LastFirstRow(rows);
   const long long top = last > 0 ? (track - length) * std::clamp(firstRow, 0, last) / last : 0;
-  return {ClampToInt(static_cast<long long>(canvasWidth) - kMarkInset), ClampToInt(kTitleBarHeight + top), kMarkWidth,
-          ClampToInt(length)};
+  return {ClampToInt(static_cast<long long>(canvasWidth) - At(kMarkInset, dpi)), ClampToInt(bar + top),
+          At(kMarkWidth, dpi), ClampToInt(length)};
 }
 
 // --- Keys ---------------------------------------------------------------------------------------

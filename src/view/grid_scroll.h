@@ -6,7 +6,9 @@
 #pragma once
 #include <vector>
 
+#include "view/title_bar.h"
 #include "view/view_model.h"
+#include "view/view_scale.h"
 
 namespace view {
 
@@ -16,8 +18,10 @@ struct GridRows {
   int rowCount = 0;     // rows down to the lowest item
   int visibleRows = 0;  // whole rows between the title bar and the canvas's bottom, at least 1
   int canvasHeight = 0;
+  int top = kTitleBarHeight;  // the title bar's height: where the grid starts on the canvas
 };
-GridRows MeasureGrid(const std::vector<ItemView>& items, int canvasHeight);
+// `items` hold cells at `dpi` (view/view_scale.h); the title bar above them is taken at it too.
+GridRows MeasureGrid(const std::vector<ItemView>& items, int canvasHeight, int dpi = kBaseDpi);
 
 // True when the lowest item reaches below the canvas.
 bool GridTallerThanCanvas(const GridRows& rows);
@@ -52,8 +56,8 @@ void ApplyGridScroll(ViewState& state, GridScroll& scroll);
 
 // The mark (left, top, width, height): a bar 3 pixels wide just inside the right frame line, as
 // long as the share of rows shown and as far down as the first row; its track runs from the title
-// bar to the bottom frame line.
-Box ScrollMarkBox(const GridRows& rows, int firstRow, int canvasWidth, int canvasHeight);
+// bar to the bottom frame line. Its 96-DPI figures are taken at `dpi`.
+Box ScrollMarkBox(const GridRows& rows, int firstRow, int canvasWidth, int canvasHeight, int dpi = kBaseDpi);
 
 // --- Keys ---------------------------------------------------------------------------------------
 enum class GridKey { Left, Right, Up, Down, Home, End, PageUp, PageDown };

@@ -30,7 +30,7 @@ bool AttachPicturesInView(view::ViewState& state, const ItemTable& table, std::v
   for (size_t i = 0; i < count; ++i) {
     view::ItemView& item = state.items[i];
     item.picture = 0;
-    if (side == 0 || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height)) continue;
+    if (side == 0 || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height, state.dpi)) continue;
     const ItemRecord& record = table[i];
     if (record.iconFile.empty()) continue;  // a found item without a cached icon
     const PictureKey key{record.iconFile, record.iconStamp, side};

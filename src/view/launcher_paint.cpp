@@ -12,11 +12,15 @@
 namespace view {
 namespace {
 
-constexpr int kThinPen = 0;   // one pixel
-constexpr int kThickPen = 2;
+// GDI centres a pen on the rectangle's last column and row, so a pen wider than 2 reaches past
+// them by this much; the right and bottom sides are drawn that much further in, so that the outer
+// edge of a scaled rectangle stays where the scale puts it (nothing changes for pens up to 2).
+int PenOverhang(int penWidth) { return penWidth <= 2 ? 0 : (penWidth + 1) / 2 - 1; }
 
 void AddRectangle(DisplayList& list, const Corners& box, int penWidth, Colour pen, Colour brush) {
-  list.commands.push_back(RectangleCommand(box.left, box.top, box.right, box.bottom, penWidth, pen, brush));
+  const int in = PenOverhang(penWidth);
+  list.commands.push_back(RectangleCommand(box.left, box.top, ClampToInt(static_cast<long long>(box.right) - in),
+                                           ClampToInt(static_cast<long long>(box.bottom) - in), penWidth, pen, brush));
 }
 
 void AddText(DisplayList& list, Point at, GbkText text, const char* font, bool bold, Colour colour) {
@@ -25,43 +29,48 @@ void AddText(DisplayList& list, Point at, GbkText text, const char* font, bool b
 }
 
 void AddTitleBar(DisplayList& list, const ViewState& s, int width) {
-  AddRectangle(list, {0, 0, width, kTitleBarHeight}, kThickPen, s.titleBar, s.titleBar);
-  AddText(list, kCaptionPosition, s.caption, text::kSongTi, true, kWhite);
+  const int dpi = s.dpi;
+  const int thick = ThickPenWidth(dpi);
+  AddRectangle(list, {0, 0, width, TitleBarHeight(dpi)}, thick, s.titleBar, s.titleBar);
+  AddText(list, CaptionPosition(dpi), s.caption, text::kSongTi, true, kWhite);
   if (s.hoveredButton == kCloseButton) {
-    AddRectangle(list, TitleButtonHoverBox(kCloseButton, width), kThickPen, kRed, kRed);
+    AddRectangle(list, TitleButtonHoverBox(kCloseButton, width, dpi), thick, kRed, kRed);
   } else if (s.hoveredButton >= kHideButton && s.hoveredButton <= kCategoryTab) {
-    AddRectangle(list, TitleButtonHoverBox(s.hoveredButton, width), kThickPen, s.background, s.background);
+    AddRectangle(list, TitleButtonHoverBox(s.hoveredButton, width, dpi), thick, s.background, s.background);
   }
   for (int button = 1; button <= kTitleButtonCount; ++button) {
-    AddText(list, TitleButtonTextPosition(button, width), TitleButtonLabel(button), text::kSongTi, true, kWhite);
+    AddText(list, TitleButtonTextPosition(button, width, dpi), TitleButtonLabel(button), text::kSongTi, true, kWhite);
   }
 }
 
 void AddItems(DisplayList& list, const ViewState& s, int width, int height, int panelWidth) {
+  const int dpi = s.dpi;
   const int iconSize = std::max(s.iconSize, 0);
   const int count = ClampToInt(static_cast<long long>(s.items.size()));
   for (int i = 1; i <= count; ++i) {
     const ItemView& item = s.items[static_cast<size_t>(i - 1)];
-    if (item.hidden || !ItemMeetsCanvas(item.cell, panelWidth, width, height)) continue;
-    if (i == s.highlight) AddRectangle(list, ItemHighlightBox(item.cell, panelWidth), kThickPen, kRed, kWhite);
-    const Point icon = ItemIconPosition(item.cell, panelWidth);
+    if (item.hidden || !ItemMeetsCanvas(item.cell, panelWidth, width, height, dpi)) continue;
+    if (i == s.highlight) {
+      AddRectangle(list, ItemHighlightBox(item.cell, panelWidth, dpi), ThickPenWidth(dpi), kRed, kWhite);
+    }
+    const Point icon = ItemIconPosition(item.cell, panelWidth, dpi);
     if (item.picture != 0) {
       list.commands.push_back(PictureCommand(icon.x, icon.y, item.picture, i));
     } else if (iconSize > 0) {
       // No picture: a box of the icon's size keeps the item visible where its icon belongs.
       const Corners box{icon.x, icon.y, ClampToInt(static_cast<long long>(icon.x) + iconSize),
                         ClampToInt(static_cast<long long>(icon.y) + iconSize)};
-      AddRectangle(list, box, kThinPen, kPlaceholderFrame, kPlaceholderFill);
+      AddRectangle(list, box, ThinPenWidth(dpi), kPlaceholderFrame, kPlaceholderFill);
     }
-    AddText(list, ItemNamePosition(item.cell, panelWidth, iconSize), FitName(item.name, s.nameLength), text::kYaHei,
+    AddText(list, ItemNamePosition(item.cell, panelWidth, iconSize, dpi), FitName(item.name, s.nameLength), text::kYaHei,
             false, kBlack);
   }
 }
 
 void AddCategoryLabels(DisplayList& list, const ViewState& s, int panelWidth) {
   for (const CategoryLabel& label : s.categories) {
-    AddRectangle(list, CategoryLabelBox(label.rect), kThinPen, label.backColour, label.backColour);
-    AddText(list, CategoryNamePosition(label.rect, panelWidth, label.name.size()), label.name, text::kYaHei, false,
+    AddRectangle(list, CategoryLabelBox(label.rect, s.dpi), ThinPenWidth(s.dpi), label.backColour, label.backColour);
+    AddText(list, CategoryNamePosition(label.rect, panelWidth, label.name.size(), s.dpi), label.name, text::kYaHei, false,
             label.textColour);
   }
 }
@@ -73,21 +82,27 @@ DisplayList BuildLauncherPaint(const ViewState& s) {
   const int height = std::max(s.height, 0);
   const int panelWidth = std::max(s.categoryPanelWidth, 0);
 
+  const int dpi = s.dpi;
+  const int thin = ThinPenWidth(dpi);
+  const int thick = ThickPenWidth(dpi);
   DisplayList list;
   list.width = width;
   list.height = height;
+  list.dpi = dpi;
   list.commands.reserve(16 + 3 * s.items.size() + 2 * s.categories.size());
 
-  AddRectangle(list, {0, 0, width, height}, kThinPen, kWhite, kWhite);
-  AddRectangle(list, CategoryColumnBox(panelWidth, height), kThinPen, s.background, s.background);
-  list.commands.push_back(LineCommand(width - 1, 0, width - 1, height, kThickPen, s.background));
-  list.commands.push_back(LineCommand(0, height - 1, width, height - 1, kThickPen, s.background));
+  // The frame lines: a thick pen centred one pixel (at 96 DPI) inside the right and bottom edges.
+  const int inset = At(1, dpi);
+  AddRectangle(list, {0, 0, width, height}, thin, kWhite, kWhite);
+  AddRectangle(list, CategoryColumnBox(panelWidth, height, dpi), thin, s.background, s.background);
+  list.commands.push_back(LineCommand(width - inset, 0, width - inset, height, thick, s.background));
+  list.commands.push_back(LineCommand(0, height - inset, width, height - inset, thick, s.background));
   AddTitleBar(list, s, width);
   AddItems(list, s, width, height, panelWidth);
   if (s.scrollMark.width > 0) {
     const Box& m = s.scrollMark;
     AddRectangle(list, {m.left, m.top, ClampToInt(static_cast<long long>(m.left) + m.width),
-                        ClampToInt(static_cast<long long>(m.top) + m.height)}, kThinPen, s.background, s.background);
+                        ClampToInt(static_cast<long long>(m.top) + m.height)}, thin, s.background, s.background);
   }
   AddCategoryLabels(list, s, panelWidth);
   return list;

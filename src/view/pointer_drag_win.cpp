@@ -1,6 +1,7 @@
 // src/view/pointer_drag_win.cpp
 // Moving and resizing the borderless window by hand: the edge under the pointer, its cursor, and
 // the system's move and resize loops started with WM_NCLBUTTONDOWN.
+#include "ui/display_scale_win.h"
 #include "view/pointer_state_win.h"
 
 view::PointerState& LauncherPointer() {
@@ -42,7 +43,7 @@ void TrackWindowEdge(const LauncherWindow& launcher, view::Point at) {
   RECT frame{};
   HWND window = launcher.frame;
   if (!window || !GetWindowRect(window, &frame)) return;
-  pointer.resizeZone = view::ResizeZoneAt(at.x, at.y, frame.right - frame.left, frame.bottom - frame.top);
+  pointer.resizeZone = view::ResizeZoneAt(at.x, at.y, frame.right - frame.left, frame.bottom - frame.top, WindowDpi(window));
   ShowZoneCursor(pointer.resizeZone);
 }
 

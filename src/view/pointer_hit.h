@@ -1,12 +1,15 @@
 // src/view/pointer_hit.h
 // What the pointer is over on the painted launcher: title-bar buttons, resize edges, category
 // labels and items, and the decisions of a move or a press that follow from it. Positions are
-// canvas coordinates, which are also window coordinates (the canvas lies at (0, 0)).
+// canvas coordinates, which are also window coordinates (the canvas lies at (0, 0)). The figures
+// are those at 96 DPI; at `dpi` (a view's own) they are scaled as the painted parts are, and the
+// labels and cells are those of the view, already at its DPI.
 #pragma once
 #include <vector>
 
 #include "store/gbk_text.h"
 #include "view/view_model.h"
+#include "view/view_scale.h"
 
 namespace view {
 
@@ -38,7 +41,7 @@ inline constexpr int kBottomZone = 4;
 // The edge under the pointer for a window of width W and height H, tried right, left, top,
 // bottom: right W - 6 < x < W and 10 < y < H - 10; left x < 6 and 10 < y < H - 10;
 // top x < W - 10 and y < 6; bottom x < W - 10 and H - 6 < y < H.
-int ResizeZoneAt(int x, int y, int windowWidth, int windowHeight);
+int ResizeZoneAt(int x, int y, int windowWidth, int windowHeight, int dpi = kBaseDpi);
 // The system cursor of a zone (IDC_SIZEWE 32644, IDC_SIZENS 32645), 0 to leave it as it is.
 int CursorForZone(int zone);
 // What a left press tells the system to do in that zone: HTRIGHT 11, HTLEFT 10, HTTOP 12,
@@ -51,14 +54,17 @@ enum class PressButton { Left, Right };
 // The first label hit, 0-based, or -1. A left press hits the painted label, the box
 // (l + 2, t + 26, w, h); a right press the box (2, t, w + 10, h + 26), which reaches up over
 // the title bar above the column.
-int CategoryLabelAt(const std::vector<CategoryLabel>& labels, int x, int y, PressButton button);
+int CategoryLabelAt(const std::vector<CategoryLabel>& labels, int x, int y, PressButton button, int dpi = kBaseDpi);
 
 // The item grid for a right press: x >= P + 11 and y >= 25.
-bool InItemGridArea(int x, int y, int panelWidth);
+bool InItemGridArea(int x, int y, int panelWidth, int dpi = kBaseDpi);
 
 // The first item whose box (P + x + 12, y + 26, w, h) is hit, 1-based, or -1. Hidden items
 // (scrolled above the canvas) are never hit.
-int ItemAt(const std::vector<ItemView>& items, int panelWidth, int x, int y);
+int ItemAt(const std::vector<ItemView>& items, int panelWidth, int x, int y, int dpi = kBaseDpi);
+inline int ItemAt(const ViewState& view, int x, int y) {
+  return ItemAt(view.items, view.categoryPanelWidth, x, y, view.dpi);
+}
 
 // --- Pointer moves ------------------------------------------------------------------------
 struct HoverUpdate {
@@ -66,7 +72,7 @@ struct HoverUpdate {
   bool repaint = false;           // only when it changed
   bool overButton = false;        // a move over a button ends there: no swap hint handling
 };
-HoverUpdate UpdateHoveredButton(int hoveredButton, int x, int y, int canvasWidth);
+HoverUpdate UpdateHoveredButton(int hoveredButton, int x, int y, int canvasWidth, int dpi = kBaseDpi);
 
 // The floating hint shown above the pointer while Ctrl alone is held.
 struct SwapHint {
@@ -77,7 +83,8 @@ struct SwapHint {
   Box label;                   // 6 pixels per byte wide, centred on x, its bottom 2 above y
 };
 inline constexpr int kSwapLabelHeight = 13;
-SwapHint ComputeSwapHint(const std::vector<ItemView>& items, int panelWidth, int selectedItemIndex, int x, int y);
+SwapHint ComputeSwapHint(const std::vector<ItemView>& items, int panelWidth, int selectedItemIndex, int x, int y,
+                         int dpi = kBaseDpi);
 
 // --- Presses ------------------------------------------------------------------------------
 enum class PressTarget { Nothing, TitleButton, CategoryLabel, Item };

@@ -129,7 +129,7 @@ void CanvasRightPress(LauncherWindow& window, int x, int y, int keys) {
       CanvasLeftPress(window, x, y, keys, false);
       // The left press may have rebuilt the table: look again.
       const view::ViewState view = CurrentViewState(window);
-      const int item = view::ItemAt(view.items, view.categoryPanelWidth, x, y);
+      const int item = view::ItemAt(view, x, y);
       if (item == -1) break;
       OfferFolderOfItem(item);
       PlayClickSound();
@@ -145,7 +145,7 @@ void CanvasDoubleClick(LauncherWindow& window, int x, int y) {
   // The press before it picked the item. A double click beside the items (the title bar, the
   // labels, empty grid) must not start the item picked some time earlier.
   const view::ViewState view = CurrentViewState(window);
-  const int item = view::ItemAt(view.items, view.categoryPanelWidth, x, y);
+  const int item = view::ItemAt(view, x, y);
   const int selected = LauncherPointer().selectedItemIndex;
   if (item == -1 || item != selected) return;
   OpenItemOnWorker(window, selected);

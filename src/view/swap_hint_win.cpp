@@ -2,7 +2,10 @@
 // The swap hint "标签1": a small label of the main window floating above the pointer while Ctrl
 // is held over the grid. It is made on first use and lies above the canvas.
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ui/display_scale_win.h"
 #include "view/gdi_replay_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_texts.h"
@@ -10,6 +13,19 @@
 namespace {
 
 HWND g_label = nullptr;
+
+// The label's font at the window's DPI: made once for each height met, and kept.
+HFONT SwapLabelFont(int dpi) {
+  static std::vector<std::pair<int, HFONT>> fonts;
+  const int height = CanvasFontHeight(dpi);
+  for (const auto& [kept, font] : fonts) {
+    if (kept == height) return font;
+  }
+  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, view::text::kSongTi);
+  if (font) fonts.emplace_back(height, font);
+  return font;
+}
 
 HWND SwapLabel(const LauncherWindow& launcher) {
   HWND window = launcher.frame;
@@ -20,12 +36,6 @@ HWND SwapLabel(const LauncherWindow& launcher) {
   }
   g_label = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, view::kSwapLabelHeight,
                             window, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (g_label) {
-    const int height = -MulDiv(kCanvasFontPoints, GetDeviceCaps(WindowDc(g_label).Get(), LOGPIXELSY), 72);
-    static HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, view::text::kSongTi);
-    if (font) SendMessageA(g_label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  }
   return g_label;
 }
 
@@ -34,6 +44,11 @@ HWND SwapLabel(const LauncherWindow& launcher) {
 void ShowSwapLabel(const LauncherWindow& window, const GbkText& caption, const view::Box& place) {
   HWND label = SwapLabel(window);
   if (!label) return;
+  // The window's DPI may have changed since the last hint.
+  HFONT font = SwapLabelFont(WindowDpi(window.frame));
+  if (font && reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)) != font) {
+    SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
   SetWindowTextA(label, caption.c_str());
   SetWindowPos(label, HWND_TOP, place.left, place.top, place.width, place.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

@@ -36,21 +36,22 @@ int FromRight(int canvasWidth, int offset) { return ClampToInt(static_cast<long 
 
 const char* TitleButtonLabel(int button) { return IsButton(button) ? kButtons[button - 1].label : ""; }
 
-Point TitleButtonTextPosition(int button, int canvasWidth) {
+Point TitleButtonTextPosition(int button, int canvasWidth, int dpi) {
   if (!IsButton(button)) return {};
-  return {FromRight(canvasWidth, kButtons[button - 1].textFromRight), kButtonTextTop};
+  return {FromRight(canvasWidth, At(kButtons[button - 1].textFromRight, dpi)), At(kButtonTextTop, dpi)};
 }
 
-Corners TitleButtonHoverBox(int button, int canvasWidth) {
+Corners TitleButtonHoverBox(int button, int canvasWidth, int dpi) {
   if (!IsButton(button)) return {};
   const ButtonGeometry& g = kButtons[button - 1];
-  return {FromRight(canvasWidth, g.boxLeftFromRight), 0, FromRight(canvasWidth, g.boxRightFromRight), kHoverBoxBottom};
+  return {FromRight(canvasWidth, At(g.boxLeftFromRight, dpi)), 0, FromRight(canvasWidth, At(g.boxRightFromRight, dpi)),
+          At(kHoverBoxBottom, dpi)};
 }
 
-int TitleButtonAt(int x, int y, int canvasWidth) {
-  if (y > kLowestButtonY) return kNoButton;
+int TitleButtonAt(int x, int y, int canvasWidth, int dpi) {
+  if (y > At(kLowestButtonY, dpi)) return kNoButton;
   for (int button = 1; button <= kTitleButtonCount; ++button) {
-    if (static_cast<long long>(x) >= static_cast<long long>(canvasWidth) - kButtons[button - 1].bandFromRight) {
+    if (static_cast<long long>(x) >= static_cast<long long>(canvasWidth) - At(kButtons[button - 1].bandFromRight, dpi)) {
       return button;
     }
   }

@@ -66,8 +66,11 @@ inline constexpr int kSettingsTab = 3;     // "设置"
 inline constexpr int kDisplayTab = 4;      // "显示"
 inline constexpr int kCategoryTab = 5;     // "类别"
 
-// Everything one paint of the launcher reads.
+// Everything one paint of the launcher reads. Sizes and places are pixels of the window at its
+// DPI: the panel width, the labels, the cells and the icon size are the 96-DPI figures of the
+// catalogue and the display settings taken to `dpi` (view/view_scale.h).
 struct ViewState {
+  int dpi = 96;    // the window's DPI, which every drawn size and hit rule follows
   int width = 0;   // canvas width W (the canvas covers the whole window)
   int height = 0;  // canvas height H
   GbkText caption;

@@ -6,11 +6,13 @@
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
 #include "store/running_settings.h"
+#include "ui/display_scale_win.h"
 #include "view/colour_theme.h"
 #include "view/find_view_win.h"
 #include "view/grid_input_win.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
+#include "view/view_scale.h"
 #include "platform/window_text_win.h"
 
 namespace {
@@ -50,6 +52,9 @@ view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
   state.nameLength = Running().nameLength;
   state.hoveredButton = LauncherPointer().hoveredButton;
   state.highlight = FindViewActive() ? ShownSelection() : highlight;
+  // Gathered in the catalogue's and the menus' 96-DPI figures, drawn and hit at the window's DPI
+  // (pictures too are made at the size they are drawn).
+  view::ScaleViewToDpi(state, WindowDpi(window.frame));
   view::ApplyGridScroll(state, ShownGridScroll());
   return state;
 }

@@ -1,7 +1,7 @@
 // src/view/view_state_win.h
 // What the launcher shows, gathered for one paint or one hit test: the canvas's size, the
 // frame's caption, the colours, the category labels and the items of the store, the display
-// settings and the hovered title-bar button.
+// settings and the hovered title-bar button, all at the window's DPI.
 #pragma once
 #include "ui/launcher_window_win.h"
 #include "view/view_model.h"

@@ -4,6 +4,7 @@
 #include "store/gbk_text.h"
 #include "store/settings_file.h"
 #include "ui/display_scale_win.h"
+#include "view/launcher_paint_win.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "view/window_geometry.h"
@@ -58,13 +59,17 @@ void MainWindowSized(LauncherWindow& launcher) {
   SaveSchedule().NoteChange();
 }
 
-void MainWindowDpiChanged(LauncherWindow& launcher, const RECT* suggested) {
+void MainWindowDpiChanged(LauncherWindow& launcher, int dpi, const RECT* suggested) {
+  NoteWindowDpi(launcher.frame, dpi);
   if (suggested) {
     // The size change that follows fits the canvas and the outline at the new DPI.
     SetWindowPos(launcher.frame, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  PaintLauncher(launcher, -1);
+  // Everything is laid out afresh at the new DPI; the pictures of the cells in view are made at
+  // their new size by this paint (and the ones it leaves), the others when they come into view.
+  HideSwapHint();
+  PaintLauncher(launcher, LastPaintedHighlight());
 }
 
 void MainWindowMoved() { SaveSchedule().NoteChange(); }

@@ -7,9 +7,10 @@
 
 // WM_SIZE of the main window: fits everything to the new size. Always handled.
 void MainWindowSized(LauncherWindow& window);
-// WM_DPICHANGED of the main window: it takes the rectangle the system suggests for its new DPI (a
-// null one keeps its place), fits itself to it and is painted afresh.
-void MainWindowDpiChanged(LauncherWindow& window, const RECT* suggested);
+// WM_DPICHANGED of the main window: it works at `dpi` from now on (taken through
+// display_scale::UsableDpi), takes the rectangle the system suggests for it (a null one keeps its
+// place), fits itself to it and is painted afresh at the new scale.
+void MainWindowDpiChanged(LauncherWindow& window, int dpi, const RECT* suggested);
 // WM_MOVE of the main window: the delayed save is due a second from now.
 void MainWindowMoved();
 // WM_DESTROY: no delayed save is due any more; the destruction saves the geometry itself.

@@ -42,6 +42,7 @@
 //   winprobe keys VK[,VK...]            -> presses the keys in order (SendInput), releases them in reverse
 //   winprobe dpichanged CLASS DPI L T R B -> sends WM_DPICHANGED with that suggested rectangle, written
 //                                          into the window's process; exit code 1 when it could not
+//   winprobe dpi                        -> the system's DPI (LOGPIXELSX of the screen)
 //   winprobe focus CLASS                -> "foreground focus-class": 1 when that window is the
 //                                          foreground window, and the class of the window of its
 //                                          thread that has the keyboard focus ("-" for none)
@@ -238,7 +239,16 @@ BOOL CALLBACK PrintIfBalloon(HWND window, LPARAM) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
+  // Places and sizes in screen pixels as the launcher (DPI aware) has them: a prober the system
+  // took for unaware would see every window of another DPI scaled to 96.
+  SetProcessDPIAware();
   std::string verb = argv[1];
+  if (verb == "dpi") {
+    HDC screen = GetDC(nullptr);
+    printf("%d\n", screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0);
+    if (screen) ReleaseDC(nullptr, screen);
+    return screen ? 0 : 1;
+  }
   if (verb == "hold" && argc >= 3) {
     HANDLE file = CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;
