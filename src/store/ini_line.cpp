@@ -78,4 +78,22 @@ std::string_view NameArgument(std::string_view name) {
   return name.substr(begin, end - begin);
 }
 
+std::string_view ValueAsRead(std::string_view value, size_t maxBytes) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return UpToNul(gbk::LeftWhole(value, maxBytes));
+}
+
+std::optional<std::string_view> SectionNameListing::Take(std::string_view name) {
+  if (ended_) return std::nullopt;
+  name = UpToNul(name);
+  if (used_ + name.size() + 1 <= room_) {
+    used_ += name.size() + 1;
+    return name;
+  }
+  ended_ = true;
+  if (used_ < room_) return name.substr(0, room_ - used_);
+  return std::nullopt;
+}
+
 }  // namespace ini
