@@ -71,7 +71,10 @@ bool Load(Category& category, const std::string& dataDir) {
     item.name = name;
     item.section = j;
     const std::string_view hash = scan.Value(j, 0);
-    if (IsCachedIconName(hash)) item.iconFile.append(dataDir).append(hash);
+    if (IsCachedIconName(hash)) {
+      item.iconFile.reserve(dataDir.size() + hash.size());
+      item.iconFile.append(dataDir).append(hash);
+    }
     item.nameBegin = static_cast<uint32_t>(category.units.size());
     item.nameCount = static_cast<uint32_t>(FoldName(name, category.units));
     item.nameCapacity = Capacity(category.units.data() + item.nameBegin, item.nameCount);

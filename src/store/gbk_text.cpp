@@ -68,6 +68,7 @@ GbkText ReplaceAll(std::string_view text, std::string_view from, std::string_vie
 }
 
 std::string_view LeftWhole(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;  // whole already: nothing to walk
   size_t i = 0;
   while (i < text.size()) {
     size_t n = CharLength(text, i);

@@ -1,6 +1,8 @@
 // src/store/ini_line.cpp
 #include "store/ini_line.h"
 
+#include <algorithm>
+
 namespace ini {
 
 namespace {
@@ -55,8 +57,11 @@ LineParts ParseLine(std::string_view line) {
 }
 
 size_t LineContentEnd(std::string_view text, size_t pos) {
-  while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
-  return pos;
+  // Two byte searches are much faster than a loop over both bytes (every file is read this way).
+  if (pos >= text.size()) return text.size();
+  const size_t lf = std::min(text.find('\n', pos), text.size());
+  const size_t cr = text.substr(pos, lf - pos).find('\r');
+  return cr == std::string_view::npos ? lf : pos + cr;
 }
 
 size_t NextLineStart(std::string_view text, size_t contentEnd) {

@@ -1,13 +1,12 @@
 // src/store/ini_section_scan.cpp
 // The lines are taken apart by the document's own grammar (ini_line.h), the names listed by its
 // listing and the values cut by its read rule; only the look-up differs: the few keys wanted are
-// caught in passing, and the first section of each name is found through a map of views into
+// caught in passing, and the first section of each name is found through a table of views into
 // the text, names compared as the document compares them (ASCII letters folded).
 #include "store/ini_section_scan.h"
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 
 #include "store/gbk_text.h"
 #include "store/ini_document.h"
@@ -30,8 +29,37 @@ struct FoldedHash {
   }
 };
 
-struct FoldedEqual {
-  bool operator()(std::string_view a, std::string_view b) const { return gbk::EqualsIgnoreAsciiCase(a, b); }
+// The first of the names given that each name equals, as the document's map of names finds it;
+// one open-addressed table, so a file of many sections costs no allocation per section.
+class FirstOfName {
+ public:
+  explicit FirstOfName(const std::vector<std::string_view>& names) : names_(names) {
+    size_t size = 16;
+    while (size < names.size() * 2) size *= 2;
+    slots_.assign(size, 0);
+  }
+  // The first name that equals names[i], entering it when it is the first.
+  size_t Enter(size_t i) {
+    size_t& slot = Slot(names_[i]);
+    if (slot == 0) slot = i + 1;
+    return slot - 1;
+  }
+  std::optional<size_t> Find(std::string_view name) {
+    const size_t slot = Slot(name);
+    return slot == 0 ? std::nullopt : std::optional<size_t>(slot - 1);
+  }
+
+ private:
+  // The slot holding the first name equal to `name`, or the empty one where it would go.
+  size_t& Slot(std::string_view name) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = FoldedHash()(name) & mask;; at = (at + 1) & mask) {
+      size_t& slot = slots_[at];
+      if (slot == 0 || gbk::EqualsIgnoreAsciiCase(names_[slot - 1], name)) return slot;
+    }
+  }
+  const std::vector<std::string_view>& names_;
+  std::vector<size_t> slots_;  // 1 + index into names_; 0 for an empty slot
 };
 
 }  // namespace
@@ -67,10 +95,9 @@ IniSectionScan::IniSectionScan(std::string_view text, std::span<const std::strin
   }
 
   // Reads see the first section of a name only.
-  std::unordered_map<std::string_view, size_t, FoldedHash, FoldedEqual> firstByName;
-  firstByName.reserve(headers.size());
+  FirstOfName firstByName(headers);
   std::vector<size_t> firstOf(headers.size());
-  for (size_t i = 0; i < headers.size(); ++i) firstOf[i] = firstByName.try_emplace(headers[i], i).first->second;
+  for (size_t i = 0; i < headers.size(); ++i) firstOf[i] = firstByName.Enter(i);
 
   ini::SectionNameListing listing(IniDocument::kSectionNamesBufferBytes);
   names_.reserve(headers.size());
@@ -83,10 +110,12 @@ IniSectionScan::IniSectionScan(std::string_view text, std::span<const std::strin
     // header's own name, else (a NUL inside, or cut short by the listing) some other or none.
     const std::string_view asRead = ini::NameArgument(*name);
     std::optional<size_t> source;
-    if (asRead.size() == headers[i].size() && !asRead.empty()) {
+    if (asRead.empty()) {
+      source = std::nullopt;
+    } else if (asRead.size() == headers[i].size()) {
       source = firstOf[i];
-    } else if (const auto it = firstByName.find(asRead); !asRead.empty() && it != firstByName.end()) {
-      source = it->second;
+    } else {
+      source = firstByName.Find(asRead);
     }
     for (size_t k = 0; k < keyCount_; ++k) values_.push_back(source ? found[*source * keyCount_ + k] : std::string_view());
   }
