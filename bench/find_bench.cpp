@@ -220,6 +220,7 @@ Figure Summary(const std::vector<double>& times) {
 struct WindowFigures {
   double coldFirst = 0;
   Figure first, keystroke, backspace;
+  Figure search, paint;  // of a keystroke: the index's search alone, a paint of the results alone
 };
 
 // Keystrokes over every category of the run folder, the open one being names[0].
@@ -241,12 +242,21 @@ WindowFigures TimeKeystrokes(const std::vector<GbkText>& names) {
     Settle();
   }
   figures.first = Summary(first);
-  std::vector<double> typed, erased;
+  std::vector<double> typed, erased, searched, painted;
   for (int round = 0; round < 3; ++round) {
     for (const char* text : kTyped) {
+      find::FindQuery query;
       for (const char* c = text; *c; ++c) {
         typed.push_back(TimeMessage(WM_CHAR, static_cast<unsigned char>(*c)));
         Settle();
+        query.AddByte(static_cast<unsigned char>(*c));
+        Clock::time_point start = Clock::now();
+        find::FindInCategories(query);
+        searched.push_back(MsSince(start));
+        start = Clock::now();
+        PaintLauncherOn(g_window, -1);
+        GdiFlush();
+        painted.push_back(MsSince(start));
       }
       for (const char* c = text; *c; ++c) {
         erased.push_back(TimeMessage(WM_CHAR, '\b'));
@@ -256,6 +266,8 @@ WindowFigures TimeKeystrokes(const std::vector<GbkText>& names) {
   }
   figures.keystroke = Summary(typed);
   figures.backspace = Summary(erased);
+  figures.search = Summary(searched);
+  figures.paint = Summary(painted);
   return figures;
 }
 
@@ -317,6 +329,8 @@ int main() {
   std::printf("  %-62s %7.2f ms (one)\n", "first keystroke, cold: WM_CHAR -> painted, builds the index", keys.coldFirst);
   PrintFigure("first keystroke, every file read again: WM_CHAR -> painted", keys.first, "goal < 60 ms");
   PrintFigure("keystroke in a query, 10,000 items in 50 categories", keys.keystroke, "goal < 16 ms");
+  PrintFigure("  of which the index's search alone", keys.search, "");
+  PrintFigure("  of which a paint of the found items alone", keys.paint, "");
   PrintFigure("Backspace, back to the open category at the last", keys.backspace, "");
   std::printf("  %-62s %7.2f ms\n", "  beside: opening one of the 50 categories (200 items)", openSpread);
   PrintFigure("wheel notch, 10,000-item category: WM_MOUSEWHEEL -> painted", wheel, "goal < 16 ms");

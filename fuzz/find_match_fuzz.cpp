@@ -47,9 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t characters = 0;
   for (size_t pos = 0; pos < text.size(); pos += gbk::CharLength(text, pos), ++characters)
     FUZZ_CHECK(IsQueryCharacter(text, pos));
+  // A lead byte still waiting for its trail is dropped by the first Backspace, taking nothing.
   find::FindQuery erased = query;
   size_t taken = 0;
-  while (erased.Backspace()) ++taken;
+  for (size_t calls = 0; calls < characters + 2; ++calls) taken += erased.Backspace();
   FUZZ_CHECK(taken == characters && erased.Empty());
 
   std::vector<find::FoldedUnit> units;
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(reused.Match(folded, units.data(), units.size()) == found);
 
   if (found != MatchTier::kNone && characters > 1) {
-    find::FindQuery shorter = query;
+    find::FindQuery shorter;
+    for (char byte : text) shorter.AddByte(static_cast<unsigned char>(byte));
     shorter.Backspace();
     FUZZ_CHECK(Match(shorter.Text(), name) != MatchTier::kNone);
   }
