@@ -1,12 +1,17 @@
 // bench/find_bench.cpp
-// Speed of finding items by a typed text, beside the cost of opening a category.
-//  spread: 10,000 items in 50 categories of 200. The first keystroke (a new index, which reads
-//          every category file) and the keystrokes after it (the search alone, each query one
-//          character longer), ms; then OpenCategoryFile of one of the 50 categories.
-//  one:    the same 10,000 items in one category: its OpenCategoryFile and the same keystrokes.
-// Every item's icon is cached (one file shared by all), so opening extracts nothing. The window
-// side (painting the results) is left out: the canvas adds it.
+// Speed of finding items by a typed text and of the wheel, each beside the cost of opening the
+// category concerned, in one run:
+//  index alone: 10,000 items in 50 categories of 200, then the same items in one category. The
+//          first keystroke (a new index, which reads every category file) and the keystrokes
+//          after it (the search alone, each query one character longer), ms.
+//  window: a canvas of this program's own, handled by the launcher's canvas code, over the same
+//          files. A keystroke from WM_CHAR to the painted window with every category listed;
+//          the first keystroke, which builds the launcher's index (once cold, then after every
+//          category file was rewritten through the program's write path, which makes the index
+//          read them all again); a wheel notch over the 10,000-item category.
+// Every item's icon is cached (one small picture shared by all).
 #include <windows.h>
+#include <gdiplus.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,12 +20,17 @@
 #include <vector>
 
 #include "find/find_index.h"
+#include "icons/pixels24.h"
 #include "platform/file_io.h"
+#include "platform/message_box.h"
 #include "store/app_dirs.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
 #include "store/store_seams.h"
 #include "store/store_texts.h"
+#include "ui/launcher_window_win.h"
+#include "view/launcher_paint_win.h"
+#include "view/launcher_view_win.h"
 
 namespace {
 
@@ -28,7 +38,8 @@ constexpr int kItems = 10000;
 constexpr int kCategories = 50;
 constexpr int kRounds = 7;
 const char* const kTyped[] = {"j", "js", "jsb", "jsbe", "q", "qq", "qqy", "n", "no", "notep"};
-const std::string kIcon = "0123456789abcdef0123456789abcdef.ico";
+const std::string kIcon = std::string(32, 'c') + ".bmp";  // a cached icon's name
+constexpr int kWidth = 800, kHeight = 600, kColumns = 4;     // the window of the window figures
 
 using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
@@ -82,7 +93,9 @@ std::string UseRunFolder(const std::string& base, const std::string& name) {
   CreateDirectoryA(runDir.c_str(), nullptr);
   SetCurrentAppDirs(MakeAppDirs(runDir, "Tovenk.exe"));
   CreateDirectoryA(CurrentAppDirs().dataDir.c_str(), nullptr);
-  file_io::WriteWholeFile(CurrentAppDirs().dataDir + kIcon, "not decoded here");
+  Pixels24 icon(48, 48);
+  for (size_t i = 0; i < icon.bgr.size(); ++i) icon.bgr[i] = static_cast<uint8_t>(i * 7);
+  file_io::WriteWholeFile(CurrentAppDirs().dataDir + kIcon, EncodeBmp24(icon));
   return runDir;
 }
 
@@ -130,7 +143,8 @@ void TimeFind(const char* label, const std::vector<GbkText>& names) {
   }
 }
 
-void TimeOpen(const char* label, const GbkText& name) {
+// Opening the category as a click on its label does (its items loaded), ms, median of 3.
+double TimeOpen(const char* label, const GbkText& name) {
   std::vector<double> times;
   for (int round = 0; round < 3; ++round) {
     const Clock::time_point start = Clock::now();
@@ -139,29 +153,188 @@ void TimeOpen(const char* label, const GbkText& name) {
   }
   std::printf("  %-6s OpenCategoryFile of \"%s\" (%zu items): %7.2f ms median of 3\n", label, name.c_str(),
               GetItemTable().size(), Median(times));
+  return Median(times);
+}
+
+// --- The window: a popup that is frame and canvas at once, handled by the launcher's code ------
+
+LauncherWindow g_window;
+
+LRESULT CALLBACK CanvasProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (window == g_window.canvas && HandleCanvasMessage(g_window, message, wParam, lParam, &result)) return result;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void MakeWindow() {
+  WNDCLASSA canvasClass{};
+  canvasClass.lpfnWndProc = CanvasProc;
+  canvasClass.hInstance = GetModuleHandleA(nullptr);
+  canvasClass.lpszClassName = "FindBenchCanvas";
+  RegisterClassA(&canvasClass);
+  HWND window = CreateWindowExA(0, "FindBenchCanvas", "", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  g_window.frame = g_window.canvas = window;
+  g_window.FitSurfaces();
+}
+
+// Runs the messages waiting (the timer that makes the pictures still missing among them), so
+// each timed message starts from a quiet queue.
+void Settle() {
+  for (int round = 0; round < 50; ++round) {
+    MSG message;
+    bool any = false;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      any = true;
+      DispatchMessageA(&message);
+    }
+    if (!any) break;
+    Sleep(1);
+  }
+}
+
+// One message to the canvas, ms until what it painted is on the window.
+double TimeMessage(UINT message, WPARAM wParam) {
+  const Clock::time_point start = Clock::now();
+  SendMessageA(g_window.canvas, message, wParam, 0);
+  GdiFlush();
+  return MsSince(start);
+}
+
+// Opens the category with every category listed, and paints it whole (pictures in view made).
+void OpenInWindow(const GbkText& name) {
+  OpenCategory(name);
+  while (PaintLauncherOn(g_window, -1)) {}
+  Settle();
+}
+
+struct Figure {
+  double median = 0, worst = 0;
+  size_t count = 0;
+};
+Figure Summary(const std::vector<double>& times) {
+  return {Median(times), times.empty() ? 0 : *std::max_element(times.begin(), times.end()), times.size()};
+}
+
+struct WindowFigures {
+  double coldFirst = 0;
+  Figure first, keystroke, backspace;
+  Figure search, paint;  // of a keystroke: the index's search alone, a paint of the results alone
+};
+
+// Keystrokes over every category of the run folder, the open one being names[0].
+WindowFigures TimeKeystrokes(const std::vector<GbkText>& names) {
+  WindowFigures figures;
+  OpenInWindow(names[0]);
+  figures.coldFirst = TimeMessage(WM_CHAR, 'j');  // the launcher's index is made here
+  TimeMessage(WM_CHAR, '\b');
+  Settle();
+  std::vector<double> first;
+  for (int round = 0; round < kRounds; ++round) {
+    // Rewritten through the program's write path: the index reads every file again.
+    for (const GbkText& name : names) {
+      const std::string path = CurrentAppDirs().dataDir + name + store_text::kCategoryExtension;
+      file_io::WriteWholeFile(path, file_io::ReadWholeFile(path).value_or(""));
+    }
+    first.push_back(TimeMessage(WM_CHAR, 'j'));
+    TimeMessage(WM_CHAR, '\b');
+    Settle();
+  }
+  figures.first = Summary(first);
+  std::vector<double> typed, erased, searched, painted;
+  for (int round = 0; round < 3; ++round) {
+    for (const char* text : kTyped) {
+      find::FindQuery query;
+      for (const char* c = text; *c; ++c) {
+        typed.push_back(TimeMessage(WM_CHAR, static_cast<unsigned char>(*c)));
+        Settle();
+        query.AddByte(static_cast<unsigned char>(*c));
+        Clock::time_point start = Clock::now();
+        find::FindInCategories(query);
+        searched.push_back(MsSince(start));
+        start = Clock::now();
+        PaintLauncherOn(g_window, -1);
+        GdiFlush();
+        painted.push_back(MsSince(start));
+      }
+      for (const char* c = text; *c; ++c) {
+        erased.push_back(TimeMessage(WM_CHAR, '\b'));
+        Settle();
+      }
+    }
+  }
+  figures.keystroke = Summary(typed);
+  figures.backspace = Summary(erased);
+  figures.search = Summary(searched);
+  figures.paint = Summary(painted);
+  return figures;
+}
+
+// Wheel notches down the open category to its end, then back up.
+Figure TimeWheel() {
+  std::vector<double> times;
+  for (int notch = 0; notch < 60; ++notch) {
+    times.push_back(TimeMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))));
+    Settle();
+  }
+  for (int notch = 0; notch < 20; ++notch) {
+    times.push_back(TimeMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA)));
+    Settle();
+  }
+  return Summary(times);
+}
+
+void PrintFigure(const char* what, const Figure& f, const char* goal) {
+  std::printf("  %-62s %7.2f ms median %7.2f ms worst (%zu) %s\n", what, f.median, f.worst, f.count, goal);
 }
 
 }  // namespace
 
 int main() {
+  Gdiplus::GdiplusStartupInput gdiplusInput{};
+  ULONG_PTR gdiplusToken = 0;
+  Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+  SetMessageBoxHandler([](std::string_view, BoxButtons) { return BoxAnswer::kOk; });
   char temp[MAX_PATH] = {};
   GetTempPathA(sizeof temp, temp);
   const std::string base = std::string(temp) + "tovenk_find_bench_" + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(base.c_str(), nullptr);
   StoreSeams seams;
-  seams.gridValues = [] { return GridValues{64, 16, 8}; };
+  seams.gridValues = [] { return GridValues{64, 16, kColumns}; };
   seams.soundsOff = [] { return true; };
   SetStoreSeams(std::move(seams));
 
   std::printf("find: %d items, names of 2 to 5 GB2312 characters, some with Latin words\n", kItems);
+  std::printf("index alone:\n");
   UseRunFolder(base, "spread");
   const std::vector<GbkText> spread = MakeCategories(kCategories);
   TimeFind("spread", spread);
-  TimeOpen("spread", spread[0]);
+  const double openSpread = TimeOpen("spread", spread[0]);
   UseRunFolder(base, "one");
   const std::vector<GbkText> one = MakeCategories(1);
   TimeFind("one", one);
-  TimeOpen("one", one[0]);
+  const double openOne = TimeOpen("one", one[0]);
+
+  std::printf("window %dx%d, %d columns, icon size 64:\n", kWidth, kHeight, kColumns);
+  MakeWindow();
+  UseRunFolder(base, "spread");
+  const WindowFigures keys = TimeKeystrokes(spread);
+  UseRunFolder(base, "one");
+  OpenInWindow(one[0]);
+  const Figure wheel = TimeWheel();
+  DestroyWindow(g_window.canvas);
+  g_window.frame = g_window.canvas = nullptr;
+
+  std::printf("  %-62s %7.2f ms (one)\n", "first keystroke, cold: WM_CHAR -> painted, builds the index", keys.coldFirst);
+  PrintFigure("first keystroke, every file read again: WM_CHAR -> painted", keys.first, "goal < 60 ms");
+  PrintFigure("keystroke in a query, 10,000 items in 50 categories", keys.keystroke, "goal < 16 ms");
+  PrintFigure("  of which the index's search alone", keys.search, "");
+  PrintFigure("  of which a paint of the found items alone", keys.paint, "");
+  PrintFigure("Backspace, back to the open category at the last", keys.backspace, "");
+  std::printf("  %-62s %7.2f ms\n", "  beside: opening one of the 50 categories (200 items)", openSpread);
+  PrintFigure("wheel notch, 10,000-item category: WM_MOUSEWHEEL -> painted", wheel, "goal < 16 ms");
+  std::printf("  %-62s %7.2f ms\n", "  beside: opening the 10,000-item category", openOne);
 
   SetStoreSeams(StoreSeams{});
   for (const char* run : {"spread", "one"}) {

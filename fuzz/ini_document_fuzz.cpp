@@ -3,12 +3,14 @@
 // Checks: a write that is taken reads back as the same line would in a file of its own; a
 // refused or unchanged write leaves every byte; every other key keeps its value; the edited
 // document reads the same as the same bytes parsed afresh; several writes made at once leave the
-// bytes they leave made one by one.
+// bytes they leave made one by one; the one-pass scan of sections lists the document's names
+// and reads its values.
 #include <string>
 
 #include "fuzz_check.h"
 #include "store/ini_document.h"
 #include "store/ini_line.h"
+#include "store/ini_section_scan.h"
 
 namespace {
 
@@ -52,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<GbkText> before;
   for (const KeyName& k : keys) before.push_back(document.Read(k.section, k.key));
   const std::vector<GbkText> namesBefore = document.SectionNames();
+  const std::string_view scanned[] = {key, value};
+  const IniSectionScan scan(text, scanned);
+  FUZZ_CHECK(scan.size() == namesBefore.size());
+  for (size_t i = 0; i < scan.size(); ++i) {
+    FUZZ_CHECK(scan.Name(i) == namesBefore[i]);
+    FUZZ_CHECK(scan.Value(i, 0) == document.Read(namesBefore[i], key));
+    FUZZ_CHECK(scan.Value(i, 1) == document.Read(namesBefore[i], value));
+  }
 
   const IniDocument::WriteResult result = document.Write(section, key, value);
   if (result != IniDocument::WriteResult::kChanged) FUZZ_CHECK(document.Bytes() == text);

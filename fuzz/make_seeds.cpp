@@ -17,6 +17,7 @@
 namespace {
 
 using namespace icon_test;
+using std::string_literals::operator""s;
 using Seeds = std::vector<std::pair<std::string, std::string>>;  // file name, bytes
 
 const std::string kHash = "\xCD\xBC\xB1\xEA" "hash=";  // 图标hash=
@@ -28,6 +29,7 @@ Seeds IniDocumentSeeds() {
       {"quoted-duplicate", "a\nx\n\"quoted\"\n; note\r\n[a]\r\nx = y \r\n[A]\r\nx=dup\r\n"},
       {"refused-key", "S\n;bad\nv\n[S]\r\nk=1"},
       {"line-ends", "S\nk\nv\rw\n[S]\nk\n[T]\r\r\nk=old\r"},
+      {"nul-name", "ab\nk\nv\n[ab\0cd]\r\nk=1\r\n[AB]\r\nk=2\r\n[ab]\r\n"s},
       {"gbk", "\xC0\xE0\xB1\xF0\n" + kHash.substr(0, 8) + "\n\xD6\xB5\n[\xC0\xE0\xB1\xF0]\r\n" + kHash + "1.ico\r\n"},
   };
 }
@@ -136,6 +138,18 @@ Seeds NameChecksSeeds() {
   };
 }
 
+// Name LF bytes typed (find_match_fuzz).
+Seeds FindMatchSeeds() {
+  const std::string notepad = "\xBC\xC7\xCA\xC2\xB1\xBE";  // 记事本
+  return {
+      {"pinyin", notepad + "\njsben"},
+      {"polyphones", "Office \xD6\xD8\xC7\xEC\xD2\xF8\xD0\xD0\nzqyx"},  // 重庆银行
+      {"full-width", "\xA3\xC1\xA3\xC2 WeChat\nAbwec"},                    // ＡＢ
+      {"typed-bytes", notepad + "\n\xBC\xC7\x81\x7F\x1B\x08js\xFF\xBC"},
+      {"lone-lead", "a\x81\nA\x81"},
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,7 +162,7 @@ int main(int argc, char** argv) {
       {"ico_file", IcoFileSeeds()},         {"pe_resources", PeResourcesSeeds()},
       {"gbk_text", GbkTextSeeds()},         {"shell_link", ShellLinkSeeds()},
       {"cache_image", CacheImageSeeds()},   {"name_checks", NameChecksSeeds()},
-      {"reminder_file", ReminderFileSeeds()},
+      {"reminder_file", ReminderFileSeeds()}, {"find_match", FindMatchSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

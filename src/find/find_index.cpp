@@ -17,7 +17,7 @@
 #include "store/cached_icon_name.h"
 #include "store/category_catalogue.h"
 #include "store/category_order.h"
-#include "store/ini_document.h"
+#include "store/ini_section_scan.h"
 #include "store/store_texts.h"
 
 namespace find {
@@ -60,23 +60,26 @@ bool Load(Category& category, const std::string& dataDir) {
   category.units.clear();
   std::optional<std::string> bytes = file_io::ReadWholeFile(category.path);
   if (!bytes) return !file_io::FileExists(category.path);
-  const IniDocument document(std::move(*bytes));
-  const std::vector<GbkText> sections = document.SectionNames();
-  category.items.reserve(sections.size());
-  for (size_t j = 0; j < sections.size(); ++j) {
-    const GbkText& name = sections[j];
+  // The names and values a document of these bytes gives, without building one.
+  constexpr std::string_view kKeys[] = {store_text::kIconHashKey, store_text::kTargetKey};
+  const IniSectionScan scan(*bytes, kKeys);
+  category.items.reserve(scan.size());
+  for (size_t j = 0; j < scan.size(); ++j) {
+    const std::string_view name = scan.Name(j);
     if (name.empty()) continue;
     Item item;
     item.name = name;
     item.section = j;
-    const GbkText hash = document.Read(name, store_text::kIconHashKey);
-    if (IsCachedIconName(hash)) item.iconFile = dataDir + hash;
+    const std::string_view hash = scan.Value(j, 0);
+    if (IsCachedIconName(hash)) {
+      item.iconFile.reserve(dataDir.size() + hash.size());
+      item.iconFile.append(dataDir).append(hash);
+    }
     item.nameBegin = static_cast<uint32_t>(category.units.size());
     item.nameCount = static_cast<uint32_t>(FoldName(name, category.units));
     item.nameCapacity = Capacity(category.units.data() + item.nameBegin, item.nameCount);
-    const GbkText target = document.Read(name, store_text::kTargetKey);
     item.stemBegin = static_cast<uint32_t>(category.units.size());
-    item.stemCount = static_cast<uint32_t>(FoldName(TargetStem(target), category.units));
+    item.stemCount = static_cast<uint32_t>(FoldName(TargetStem(scan.Value(j, 1)), category.units));
     item.stemCapacity = Capacity(category.units.data() + item.stemBegin, item.stemCount);
     category.items.push_back(std::move(item));
   }

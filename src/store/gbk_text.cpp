@@ -68,6 +68,7 @@ GbkText ReplaceAll(std::string_view text, std::string_view from, std::string_vie
 }
 
 std::string_view LeftWhole(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;  // whole already: nothing to walk
   size_t i = 0;
   while (i < text.size()) {
     size_t n = CharLength(text, i);
@@ -81,14 +82,25 @@ GbkText AsciiLower(std::string_view text) {
   GbkText out(text);
   for (size_t i = 0; i < out.size();) {
     size_t n = CharLength(out, i);
-    if (n == 1 && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+    if (n == 1) out[i] = AsciiLowerByte(out[i]);
     i += n;
   }
   return out;
 }
 
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
+  // Folding keeps lead bytes, so two texts that fold alike step through the same characters.
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size();) {
+    const size_t n = CharLength(a, i);
+    if (n == 1) {
+      if (AsciiLowerByte(a[i]) != AsciiLowerByte(b[i])) return false;
+    } else if (a[i] != b[i] || a[i + 1] != b[i + 1]) {
+      return false;
+    }
+    i += n;
+  }
+  return true;
 }
 
 int32_t LeadingInteger(std::string_view text) {

@@ -35,6 +35,9 @@ GbkText ReplaceAll(std::string_view text, std::string_view from, std::string_vie
 // The longest prefix of at most `maxBytes` bytes that does not cut a double-byte character.
 std::string_view LeftWhole(std::string_view text, size_t maxBytes);
 
+// The byte with an ASCII capital folded to lower case.
+inline char AsciiLowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // ASCII letters folded to lower case; every other byte (and both bytes of a double-byte
 // character) unchanged. Names compare this way.
 GbkText AsciiLower(std::string_view text);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "store/ini_line.h"
@@ -130,11 +131,8 @@ GbkText IniDocument::Read(std::string_view section, std::string_view key) const 
   if (!found) return {};
   const KeyLine* line = FindKey(static_cast<size_t>(found - sections_.data()), key);
   if (!line) return {};
-  std::string_view value = std::string_view(bytes_).substr(line->valueBegin, line->valueEnd - line->valueBegin);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    value = value.substr(1, value.size() - 2);
-  // What a caller of the profile function gets: the buffer's whole characters, up to a NUL.
-  return GbkText(ini::UpToNul(gbk::LeftWhole(value, kMaxValueBytes)));
+  const std::string_view value = std::string_view(bytes_).substr(line->valueBegin, line->valueEnd - line->valueBegin);
+  return GbkText(ini::ValueAsRead(value, kMaxValueBytes));
 }
 
 IniDocument::WriteResult IniDocument::Write(std::string_view section, std::string_view key, std::string_view value) {
@@ -243,21 +241,14 @@ bool IniDocument::WriteAll(std::span<const KeyWrite> writes) {
 bool IniDocument::HasSection(std::string_view section) const { return FindSection(ini::NameArgument(section)) != nullptr; }
 
 std::vector<GbkText> IniDocument::SectionNames() const {
-  // GetPrivateProfileSectionNamesA fills the buffer with name NUL name NUL ... and a final NUL;
-  // when that does not fit, it keeps the first (size - 2) bytes, cutting the last name short.
-  const size_t room = kSectionNamesBufferBytes - 2;
+  ini::SectionNameListing listing(kSectionNamesBufferBytes);
   std::vector<GbkText> names;
   names.reserve(sections_.size());
-  size_t used = 0;
   for (const Section& section : sections_) {
-    std::string_view name = ini::UpToNul(std::string_view(bytes_).substr(section.nameBegin, section.nameEnd - section.nameBegin));
-    if (used + name.size() + 1 <= room) {
-      names.emplace_back(name);
-      used += name.size() + 1;
-      continue;
-    }
-    if (used < room) names.emplace_back(name.substr(0, room - used));
-    break;
+    const std::optional<std::string_view> name =
+        listing.Take(std::string_view(bytes_).substr(section.nameBegin, section.nameEnd - section.nameBegin));
+    if (!name) break;
+    names.emplace_back(*name);
   }
   return names;
 }

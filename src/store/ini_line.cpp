@@ -1,6 +1,8 @@
 // src/store/ini_line.cpp
 #include "store/ini_line.h"
 
+#include <algorithm>
+
 namespace ini {
 
 namespace {
@@ -55,8 +57,11 @@ LineParts ParseLine(std::string_view line) {
 }
 
 size_t LineContentEnd(std::string_view text, size_t pos) {
-  while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
-  return pos;
+  // Two byte searches are much faster than a loop over both bytes (every file is read this way).
+  if (pos >= text.size()) return text.size();
+  const size_t lf = std::min(text.find('\n', pos), text.size());
+  const size_t cr = text.substr(pos, lf - pos).find('\r');
+  return cr == std::string_view::npos ? lf : pos + cr;
 }
 
 size_t NextLineStart(std::string_view text, size_t contentEnd) {
@@ -76,6 +81,24 @@ std::string_view NameArgument(std::string_view name) {
   while (begin < end && IsBlank(name[begin])) ++begin;
   while (end > begin && IsBlank(name[end - 1])) --end;
   return name.substr(begin, end - begin);
+}
+
+std::string_view ValueAsRead(std::string_view value, size_t maxBytes) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return UpToNul(gbk::LeftWhole(value, maxBytes));
+}
+
+std::optional<std::string_view> SectionNameListing::Take(std::string_view name) {
+  if (ended_) return std::nullopt;
+  name = UpToNul(name);
+  if (used_ + name.size() + 1 <= room_) {
+    used_ += name.size() + 1;
+    return name;
+  }
+  ended_ = true;
+  if (used_ < room_) return name.substr(0, room_ - used_);
+  return std::nullopt;
 }
 
 }  // namespace ini

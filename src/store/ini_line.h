@@ -4,6 +4,7 @@
 // 0x20 (control bytes and NUL included).
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "store/gbk_text.h"
@@ -51,5 +52,25 @@ std::string_view UpToNul(std::string_view text);
 
 // Names compare with ASCII letters folded (double-byte characters compared as bytes).
 inline GbkText FoldName(std::string_view name) { return gbk::AsciiLower(name); }
+
+// What a read of a key gives for its value (`value` with the blanks around it removed): one pair
+// of surrounding quotes removed, then the buffer's whole characters (at most `maxBytes` bytes) up
+// to a NUL.
+std::string_view ValueAsRead(std::string_view value, size_t maxBytes);
+
+// Section names listed, in file order, as the section-name listing does into a buffer of
+// `bufferBytes`: each name up to its first NUL and followed by NUL, with a final NUL. When they
+// do not all fit, the name that overflows is cut short and the later ones are left out.
+class SectionNameListing {
+ public:
+  explicit SectionNameListing(size_t bufferBytes) : room_(bufferBytes - 2) {}
+  // The next section's name as listed, or nothing when the listing has ended before it.
+  std::optional<std::string_view> Take(std::string_view name);
+
+ private:
+  size_t room_;
+  size_t used_ = 0;
+  bool ended_ = false;
+};
 
 }  // namespace ini

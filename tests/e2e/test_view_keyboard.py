@@ -1,17 +1,20 @@
-"""The launcher by keyboard and wheel: after the hotkey the canvas has the keys, typing finds an
-item of another category and Enter opens it, Esc shows the open category again, the arrow keys
-and Enter open the item they select, and the wheel brings items below the window's edge up to be
+"""The launcher by keyboard and wheel: after the hotkey, a click, "显示窗口(居中)" (from behind
+another program's window) and "显示窗口(仅显示)" the canvas has the keys, typing finds an item of
+another category and Enter opens it, Esc shows the open category again, the arrow keys and Enter
+open the item they select, and the wheel brings items below the window's edge up to be
 double-clicked. Items that are started are copies of arg_recorder.exe, which records its start."""
 import os
+import subprocess
 import unittest
 
 import e2e_screen as screen
 from e2e_items import install_recorder, recorded
 from e2e_view_data import Grid, add_category, write_view_settings
-from tovenk_e2e import LauncherTestCase, probe, wait_until
+from tovenk_e2e import WINE, LauncherTestCase, probe, wait_until
 
-WM_HOTKEY, HOTKEY_ID, WM_IME_CHAR = 0x0312, 33001, 0x0286
-VK_RETURN, VK_ESCAPE, VK_RIGHT, VK_DOWN, VK_APPS = 0x0D, 0x1B, 0x27, 0x28, 0x5D
+WM_HOTKEY, HOTKEY_ID, WM_IME_CHAR, WM_COMMAND = 0x0312, 33001, 0x0286, 0x0111
+VK_RETURN, VK_ESCAPE, VK_HOME, VK_RIGHT, VK_DOWN, VK_APPS = 0x0D, 0x1B, 0x24, 0x27, 0x28, 0x5D
+TRAY_SHOW, TRAY_SHOW_CENTRED = 1046, 1047
 WINDOW = {"左边": "100", "顶边": "100", "宽": "420", "高": "360"}
 MISSING = "##APP##missing.exe"
 
@@ -122,6 +125,27 @@ class ViewKeyboardTest(LauncherTestCase):
         self.assertTrue(wait_until(lambda: last_opened() == "工具", 5), "Ctrl+Tab: %s" % last_opened())
         probe("keys", "0x11,0x10,0x09")
         self.assertTrue(wait_until(lambda: last_opened() == "常用", 5), "Ctrl+Shift+Tab: %s" % last_opened())
+        # "显示窗口(居中)" brings the window forward from behind another program's (Wine's notepad),
+        # "显示窗口(仅显示)" brings it back after the hotkey put it away: Home and Enter typed at
+        # once open item 1.
+        other = subprocess.Popen([WINE, "notepad"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        try:
+            self.assertEqual(probe("window", "Notepad", 15000)[0], 0, "no other program's window")
+            self.assertTrue(wait_until(lambda: launcher_focus()[0] == "0", 10), "the launcher stayed in front")
+            for name, command in (("显示窗口(居中)", TRAY_SHOW_CENTRED), ("显示窗口(仅显示)", TRAY_SHOW)):
+                if command == TRAY_SHOW:
+                    probe("post", w.hwnd, WM_HOTKEY, HOTKEY_ID, 0)
+                    self.assertTrue(wait_until(lambda: not app.window(0, False).visible, 5), "the hotkey did not hide it")
+                probe("post", w.hwnd, WM_COMMAND, command, 0)
+                self.assertTrue(wait_until(lambda: launcher_focus() == ("1", "TovenkCanvas"), 5),
+                                "after %s (foreground, focus): %s" % (name, launcher_focus()))
+                keys(VK_HOME, VK_RETURN)
+                self.assertIsNotNone(recorded(recorders[1]), "keys typed after %s did not reach the grid" % name)
+                os.remove(recorders[1] + ".args")
+        finally:
+            probe("close", "Notepad")
+            other.wait(timeout=30)
 
     def test_the_wheel_brings_up_items_below_the_edge_for_a_double_click(self):
         app = self.new_launcher()
