@@ -6,6 +6,7 @@
 
 #include "commands/category_order_list.h"
 #include "platform/exception_boundary.h"
+#include "platform/gui_objects_win.h"
 #include "platform/modal_window_win.h"
 #include "store/category_catalogue.h"
 #include "store/category_order.h"
@@ -42,9 +43,8 @@ struct OrderWindowState {
 };
 
 HFONT WindowFont() {
-  static HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kSongTi);
-  return font;
+  static const GdiObject<HFONT> font = NewFont(-12, FW_NORMAL, kSongTi);
+  return font.Get();
 }
 
 HWND AddControl(HWND parent, const char* cls, const char* text, DWORD style, DWORD exStyle, int x, int y, int width,

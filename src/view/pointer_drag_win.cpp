@@ -2,6 +2,7 @@
 // Moving and resizing the borderless window by hand: the edge under the pointer, its cursor, and
 // the system's move and resize loops started with WM_NCLBUTTONDOWN.
 #include "view/pointer_state_win.h"
+#include "platform/gui_objects_win.h"
 
 view::PointerState& LauncherPointer() {
   static view::PointerState state;
@@ -30,7 +31,7 @@ namespace {
 
 void ShowZoneCursor(int zone) {
   if (const int cursor = view::CursorForZone(zone)) {
-    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(cursor)));
+    SetCursor(SystemCursor(MAKEINTRESOURCEA(cursor)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "view/gdi_replay_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_texts.h"
+#include "platform/gui_objects_win.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ HWND SwapLabel(const LauncherWindow& launcher) {
                             window, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (g_label) {
     const int height = -MulDiv(kCanvasFontPoints, GetDeviceCaps(WindowDc(g_label).Get(), LOGPIXELSY), 72);
-    static HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, view::text::kSongTi);
-    if (font) SendMessageA(g_label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    static const GdiObject<HFONT> font = NewFont(height, FW_NORMAL, view::text::kSongTi);
+    if (font) SendMessageA(g_label, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
   }
   return g_label;
 }
