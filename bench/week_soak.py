@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import e2e_items as items  # noqa: E402
 import e2e_screen as screen  # noqa: E402
 from e2e_view_data import Grid, add_category, write_view_settings  # noqa: E402
-from tovenk_e2e import MAIN_CLASS, WM_COMMAND, Launcher, probe, read_ini, wait_until  # noqa: E402
+from tovenk_e2e import MAIN_CLASS, WM_COMMAND, Launcher, probe, read_ini, wait_until, write_bmp  # noqa: E402
 
 CATEGORIES = ["常用", "工具", "文档"]
 WINDOW_AT = {"左边": "300", "顶边": "120", "宽": "440", "高": "520"}
@@ -130,8 +130,8 @@ class Soak:
         items.install_recorder(app, "drops/prog0.exe")
         for i in range(1, 4):
             shutil.copy(os.path.join(self.drops, "prog0.exe"), os.path.join(self.drops, "prog%d.exe" % i))
-            with open(os.path.join(self.drops, "note%d.txt" % i), "w") as f:
-                f.write("note %d\n" % i)
+            # A picture is the document: this Wine prefix has no icon for a text file.
+            write_bmp(os.path.join(self.drops, "pic%d.bmp" % i), 32, 32, (40 * i, 0, 200))
             os.makedirs(os.path.join(self.drops, "folder%d" % i), exist_ok=True)
 
     def start(self):
@@ -167,6 +167,10 @@ class Soak:
     def at(self, x, y):
         w = self.app.window(0)
         return w.left + x, w.top + y
+
+    def empty_spot(self, w):
+        """A point of the grid below the items (a drop on an item would hand the files to it)."""
+        return w.width // 2, w.height - 30
 
     def switch_categories(self):
         for k in (1, 2, 0):
@@ -213,23 +217,27 @@ class Soak:
 
     def drop_and_delete(self):
         n = self.round % 3 + 1
-        paths = [os.path.join(self.drops, p) for p in ("prog%d.exe" % n, "note%d.txt" % n, "folder%d" % n)]
+        paths = [os.path.join(self.drops, p) for p in ("prog%d.exe" % n, "pic%d.bmp" % n, "folder%d" % n)]
         before = len(self.opened_items())
         w = self.app.window(0)
-        x, y = self.grid.item_centre(3)
-        items.drop(w, paths, at=(x, y))
+        code = items.drop(w, paths, at=self.empty_spot(w))
         self.actions += 1
         if not wait_until(lambda: len(self.opened_items()) == before + 3, 30):
-            raise RuntimeError("the drop did not add three items")
+            raise RuntimeError("the drop did not add three items (drop %d, %d items now, box %r)"
+                               % (code, len(self.opened_items()), self.app.message_box(wait=0)))
         self.settle()
-        for _ in range(3):  # the added items are the last three: delete the last, three times
+        for _ in paths:  # the added items are the last three: delete the last, three times
             j = len(self.opened_items())
             screen.click(*self.at(*self.grid.item_centre(j)), button=3, settle=0.1)
             if probe("menu", 10000)[0] != 0:
                 raise RuntimeError("no item menu for the deletion")
-            items.menu_keys(*(["Down"] * (items.ITEM_MENU.index(items.DELETE_ITEM) + 1)), "Return")
+            # "删除项目" is the sixth entry from the end of every kind of item's menu (a folder's has one
+            # more entry at the top, a document's one less in the middle); Up from none is the last.
+            items.menu_keys(*["Up"] * 6, "Return")
             if not wait_until(lambda: len(self.opened_items()) == j - 1, 10):
-                raise RuntimeError("an item was not deleted")
+                screen.Shot("soak-not-deleted")
+                raise RuntimeError("item %d was not deleted: %s, box %r" % (j, list(self.opened_items()),
+                                                                           self.app.message_box(wait=0)))
             self.actions += 1
 
     def colour_and_display(self):
@@ -302,12 +310,23 @@ class Soak:
                      "flat" if spread <= 1.0 else "NOT flat"))
 
     # --- the black-box proof --------------------------------------------------------------------
+    def gdi_room(self):
+        """The room left in the process's GDI table (the program fills it for a moment to see)."""
+        code, fields = probe("guicounts", MAIN_CLASS, "room")
+        return int(fields[5]) if code == 0 and len(fields) >= 6 else -1
+
     def cycle(self, name, rounds, menu, *messages):
+        """`rounds` of the messages posted from one winprobe (see its "cycle"), with the room in the
+        GDI table before and after: objects the owners' count cannot see show there."""
+        room = self.gdi_room()
         began = time.monotonic()
         code, fields = probe_long("cycle", rounds, 1 if menu else 0, *messages)
         done = int(fields[0]) if fields else 0
-        print("repeat: %-14s %6d of %d in %.0f s%s" % (name, done, rounds, time.monotonic() - began,
-                                                        "" if code == 0 else "  FAILED"), flush=True)
+        self.settle()
+        after = self.gdi_room()
+        print("repeat: %-14s %6d of %d in %4.0f s, GDI table room %d -> %d%s"
+              % (name, done, rounds, time.monotonic() - began, room, after, "" if code == 0 else "  FAILED"),
+              flush=True)
         return code == 0
 
     def black_box(self):
@@ -315,18 +334,25 @@ class Soak:
         w = self.app.window(0)
         tab = lambda x: [self.canvas, WM_LBUTTONDOWN, 1, lparam(x, 12), self.canvas, WM_LBUTTONUP, 0, lparam(x, 12)]
         cx, cy = self.grid.item_centre(1)
-        ok = all([
-            self.cycle("paint", n, False, self.canvas, WM_MOUSEMOVE, 0, lparam(w.width - 70, 12),
-                       self.canvas, WM_MOUSEMOVE, 0, lparam(w.width // 2, w.height - 20)),
-            self.cycle("tray menu", n, True, self.hwnd, TRAY_CALLBACK, 1, TRAY_RIGHT_UP),
-            self.cycle("tray show", n, False, self.hwnd, WM_HOTKEY, HOTKEY_ID, 0,
-                       self.hwnd, TRAY_CALLBACK, 1, TRAY_DOUBLE_CLICK),
-            self.cycle("settings menu", n, True, *tab(w.width - 70)),
-            self.cycle("display menu", n, True, *tab(w.width - 98)),
-            self.cycle("category menu", n, True, *tab(w.width - 126)),
-            self.cycle("item menu", n, True, self.canvas, WM_RBUTTONDOWN, 2, lparam(cx, cy),
-                       self.canvas, WM_RBUTTONUP, 0, lparam(cx, cy)),
-        ])
+        # A paint: the pointer over a title-bar button and away again repaints the launcher twice.
+        actions = {
+            "paint": (False, self.canvas, WM_MOUSEMOVE, 0, lparam(w.width - 70, 12),
+                      self.canvas, WM_MOUSEMOVE, 0, lparam(w.width // 2, w.height - 20)),
+            "tray-menu": (True, self.hwnd, TRAY_CALLBACK, 1, TRAY_RIGHT_UP),
+            "tray-show": (False, self.hwnd, WM_HOTKEY, HOTKEY_ID, 0, self.hwnd, TRAY_CALLBACK, 1, TRAY_DOUBLE_CLICK),
+            "settings-menu": (True, *tab(w.width - 70)),
+            "display-menu": (True, *tab(w.width - 98)),
+            "category-menu": (True, *tab(w.width - 126)),
+            "item-menu": (True, self.canvas, WM_RBUTTONDOWN, 2, lparam(cx, cy), self.canvas, WM_RBUTTONUP, 0,
+                          lparam(cx, cy)),
+        }
+        # "tray-show" is left out unless asked for: a hotkey and a double click posted back to back
+        # 16,500 times outrun the window's showing and hiding (see the note on it in the report).
+        chosen = (self.args.repeat_actions.split(",") if self.args.repeat_actions
+                  else [name for name in actions if name != "tray-show"])
+        before = self.program.counts()
+        print("repeat: counts before: gdi %d  user %d  windows %d" % before)
+        ok = all([self.cycle(name, n, *actions[name]) for name in chosen])
         gdi, user, windows = self.program.counts()
         print("repeat: counts after: gdi %d  user %d  windows %d" % (gdi, user, windows))
         # A category switch repaints everything; the items must show, and a menu must still open.
@@ -354,11 +380,10 @@ class Soak:
         """Drops the paths ten at a time; prints the figures every 50 items."""
         last = first = self.figures()
         w = self.app.window(0)
-        x, y = self.grid.item_centre(1)
         for start in range(0, len(paths), 10):
             batch = paths[start:start + 10]
             before = len(self.opened_items())
-            items.drop(w, batch, at=(x, y))
+            items.drop(w, batch, at=self.empty_spot(w))
             if not wait_until(lambda: len(self.opened_items()) == before + len(batch), 60):
                 raise RuntimeError("a drop of %d did not add them all" % len(batch))
             self.settle()
@@ -430,6 +455,9 @@ def main():
                         help="first drop this many programs and folders twice each and print where the memory goes")
     parser.add_argument("--repeats", type=int, default=16500,
                         help="rounds of each action of the black-box proof (default 16500; 0 leaves it out)")
+    parser.add_argument("--repeat-actions", default="",
+                        help="the repeated actions, comma-separated (default: paint, tray-menu, settings-menu, "
+                             "display-menu, category-menu, item-menu; tray-show on request)")
     return Soak(parser.parse_args()).run()
 
 

@@ -2,6 +2,7 @@
 #include "platform/gui_counts_win.h"
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,19 @@ GuiObjectCounts CurrentGuiObjectCounts() {
   return counts;
 }
 
+long MeasureGdiRoom() {
+  constexpr size_t kEnough = 70000;  // above the tables of Wine (16,384; 65,536 since Wine 7) and Windows (10,000)
+  std::vector<HRGN> made;
+  made.reserve(kEnough);
+  while (made.size() < kEnough) {
+    HRGN region = CreateRectRgn(0, 0, 1, 1);
+    if (!region) break;
+    made.push_back(region);
+  }
+  for (HRGN region : made) DeleteObject(region);
+  return static_cast<long>(made.size());
+}
+
 UINT GuiCountsMessage() {
   static const UINT message = RegisterWindowMessageA("TovenkGuiObjectCounts");
   return message;
@@ -65,6 +79,7 @@ LRESULT AnswerGuiCounts(WPARAM which) {
     case 0: return counts.gdi;
     case 1: return counts.user;
     case 2: return counts.windows;
+    case 5: return MeasureGdiRoom();
   }
   return -1;
 }

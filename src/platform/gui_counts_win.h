@@ -25,8 +25,14 @@ struct GuiObjectCounts {
 };
 GuiObjectCounts CurrentGuiObjectCounts();
 
+// The room left in the process's GDI table, the system's objects included: small regions are made
+// until the system refuses one (or 70,000 were made), then all are deleted at once. For a driver
+// looking for objects the count above cannot see; while it runs, other GDI calls may fail.
+long MeasureGdiRoom();
+
 // The private message a driver sends to the main window to read the counts from outside:
-// wParam 0 gives the GDI count, 1 the USER count, 2 the windows; anything else gives -1 here (the
-// main window answers 3 and 4 with the bytes and entries of its picture cache).
+// wParam 0 gives the GDI count, 1 the USER count, 2 the windows, 5 the room in the GDI table;
+// anything else gives -1 here (the main window answers 3 and 4 with the bytes and entries of its
+// picture cache).
 UINT GuiCountsMessage();
 LRESULT AnswerGuiCounts(WPARAM which);

@@ -17,6 +17,7 @@ from tovenk_e2e import (EXE, IDOK, MAIN_CLASS, PROBE, WINE, WM_COMMAND, Launcher
 
 READ_ONLY = "数据文件夹是只读的，更改将不会被保存。"
 SOUNDS_OFF, RANDOM_COLOUR, NEW_CATEGORY = 1002, 1009, 1025  # menu commands, posted to the window
+TRAY_CALLBACK, TRAY_DOUBLE_CLICK = 11685, 0x0203  # the tray icon's message and a double click in it
 
 
 def mount(*args):
@@ -154,7 +155,8 @@ class StorageFaultsTest(LauncherTestCase):
         reminders.type(DELAY_BOX, "1")
         reminders.press(DELAY)
         self.answer_box(app, "计划提醒未能保存：磁盘空间不足。")
-        reminders.close()
+        reminders.close()  # which keeps the ring tone in the settings
+        self.answer_box(app, "设置未能保存：磁盘空间不足。")
         self.no_box(app)
         self.assertEqual(data_files(app), before)
 
@@ -177,10 +179,14 @@ class StorageFaultsTest(LauncherTestCase):
         self.command(RANDOM_COLOUR)
         self.no_box(app)
         self.assertNotEqual(app.settings()["类别数据"].get("背景颜色"), before_colour(before))
+        # The launcher is hidden after the input box of "新建类别" here; the tray icon brings it back.
+        self.assertEqual(probe("post", self.hwnd, TRAY_CALLBACK, 1, TRAY_DOUBLE_CLICK)[0], 0)
+        window = app.window()
         probe("place", MAIN_CLASS, window.left + 40, window.top, window.width, window.height)
         self.assertTrue(wait_until(lambda: app.settings().get("窗口数据", {}).get("左边") == str(window.left + 40), 10),
                         "the window's place was not saved")
         window = app.window()
+        self.assertIsNotNone(window, "no main window shown after the move: %r" % (probe("window", MAIN_CLASS),))
         reminders = ReminderWindow(app)
         reminders.type(DELAY_BOX, "1")
         reminders.press(DELAY)

@@ -42,9 +42,10 @@
 //   winprobe keys VK[,VK...]            -> presses the keys in order (SendInput), releases them in reverse
 //   winprobe dpichanged CLASS DPI L T R B -> sends WM_DPICHANGED with that suggested rectangle, written
 //                                          into the window's process; exit code 1 when it could not
-//   winprobe guicounts CLASS            -> "gdi user windows picture-bytes pictures": the GDI and USER
-//                                          objects the program of that window holds and its picture
-//                                          cache, as it answers its private message
+//   winprobe guicounts CLASS [room]     -> "gdi user windows picture-bytes pictures [gdi-room]": the GDI
+//                                          and USER objects the program of that window holds and its
+//                                          picture cache, as it answers its private message; with
+//                                          "room", the room left in its GDI table as well
 //   winprobe cycle N MENU HWND MSG WPARAM LPARAM [HWND MSG WPARAM LPARAM ...]
 //                                       -> N rounds of: post each message in order, then (MENU 1) wait
 //                                          for the popup menu, close it with Escape and wait until it
@@ -438,10 +439,11 @@ int main(int argc, char** argv) {
     HWND window = FindWindowA(argv[2], nullptr);
     const UINT message = RegisterWindowMessageA("TovenkGuiObjectCounts");
     if (!window) return 1;
-    for (WPARAM which = 0; which < 5; ++which) {
+    const WPARAM asked = argc >= 4 && strcmp(argv[3], "room") == 0 ? 6 : 5;
+    for (WPARAM which = 0; which < asked; ++which) {
       DWORD_PTR result = 0;
       if (!SendMessageTimeoutA(window, message, which, 0, SMTO_NORMAL, 10000, &result)) return 1;
-      printf(which < 4 ? "%lld " : "%lld\n", static_cast<long long>(static_cast<LRESULT>(result)));
+      printf(which + 1 < asked ? "%lld " : "%lld\n", static_cast<long long>(static_cast<LRESULT>(result)));
     }
     return 0;
   }

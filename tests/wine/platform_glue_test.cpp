@@ -155,6 +155,14 @@ TEST(CanvasSurface, FollowsTheSizeInTheSameDcAndDeletesTheBitmapsItReplaces) {
 // The count a soak reads must come back to where it was once everything made is let go, whichever
 // way it went: deleted by its owner, moved between owners, handed over, or replaced.
 TEST(GuiCounts, EveryOwnerCountsWhatItHoldsUntilItLetsItGo) {
+  // The first window of a thread brings the system's input method window with it, made when it is
+  // first asked for and kept while the thread has a window: it is asked for now, and one window is
+  // kept all through.
+  HWND first = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+  using ImeWindowOf = HWND(WINAPI*)(HWND);
+  if (HMODULE imm = LoadLibraryA("imm32.dll"))
+    if (auto imeWindowOf = reinterpret_cast<ImeWindowOf>(reinterpret_cast<void*>(GetProcAddress(imm, "ImmGetDefaultIMEWnd"))))
+      imeWindowOf(first);
   const GuiObjectCounts start = CurrentGuiObjectCounts();
   long startKinds[static_cast<int>(GuiKind::kKinds)];
   for (int kind = 0; kind < static_cast<int>(GuiKind::kKinds); ++kind)
@@ -198,6 +206,7 @@ TEST(GuiCounts, EveryOwnerCountsWhatItHoldsUntilItLetsItGo) {
   EXPECT_EQ((std::pair{end.gdi, end.user}), (std::pair{start.gdi, start.user}));
   for (int kind = 0; kind < static_cast<int>(GuiKind::kKinds); ++kind)
     EXPECT_EQ(held(static_cast<GuiKind>(kind)), 0) << "kind " << kind;
+  DestroyWindow(first);
 }
 
 }  // namespace
