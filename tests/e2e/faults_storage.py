@@ -195,8 +195,10 @@ class StorageFaultsTest(LauncherTestCase):
         reminders.close()
         self.no_box(app)
 
-        # The drop again, now kept; a second instance started meanwhile leaves and changes no file
-        # (the drop itself rewrites the category and adds the icon, never the settings or the lock).
+        # The drop again, with room for its icon and its category, now kept; a second instance started
+        # meanwhile leaves and changes no file (the drop rewrites the category and adds the icon,
+        # never the settings or the lock).
+        mount("-o", "remount,size=%dk" % (os.path.getsize(EXE) // 1024 + 32768), app.run_dir)
         before = data_files(app)
         settings_file, lock = identity(app.settings_path), identity(os.path.join(app.data_dir, "tvk.s"))
         category = os.path.join(app.data_dir, "cat.ini")
