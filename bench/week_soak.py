@@ -398,7 +398,8 @@ class Soak:
     def drop_study(self, count):
         """Drops `count` programs (copies of one program under other names) and `count` folders,
         takes them out of the category again (the file as it was, then "刷新项目"), and drops the
-        same again: memory that comes back to use on the second pass is the heap's, not a leak."""
+        same again, three passes in all: memory that comes back to use on a later pass is the
+        heap's or a cache's, not a leak."""
         path = os.path.join(self.app.data_dir, CATEGORIES[0] + ".ini")
         with open(path, "rb") as f:
             original = f.read()
@@ -413,7 +414,7 @@ class Soak:
         for d in folders:
             os.makedirs(d, exist_ok=True)
         for label, paths in (("programs", programs), ("folders", folders)):
-            for attempt in ("first", "again"):
+            for attempt in ("pass 1", "pass 2", "pass 3"):
                 first, last = self.drop_many(paths, "%s (%s)" % (label, attempt))
                 with open(path, "wb") as f:
                     f.write(original)
