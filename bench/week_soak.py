@@ -13,9 +13,13 @@ The figures: the resident set of the program's process (Linux, under Wine), its 
 (the private pages of that process), and the counts the program answers to its private message
 (winprobe guicounts). After the run, the spread of each figure after the first ten minutes.
 
-Then the black-box proof (unless --repeats 0): each menu, a paint and the tray's double click
-repeated more often than Wine's GDI table holds objects (16,384), and a screenshot that the window
-still paints its items and a menu still opens.
+Then the black-box proof (unless --repeats 0): each menu and a paint repeated more often than the
+GDI table of older Wines holds objects (16,384; Wine 8's holds 65,536), the room left in the
+process's GDI table measured before and after each (it sees objects the counts cannot), and a
+screenshot that the window still paints its items and a menu still opens.
+
+--drops N first studies where the memory of a drop goes: N programs and N folders dropped, taken
+out and dropped again, three passes, with the memory and the picture cache every 50 items.
 
 Run by scripts/bench.sh inside its Wine session (TOVENK_EXE, TOVENK_WINPROBE, TOVENK_XDND_DROP set),
 never by CI:  python3 bench/week_soak.py [--minutes 60] [--report 3] [--repeats 16500]
