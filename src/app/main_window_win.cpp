@@ -6,8 +6,11 @@
 #include "desktop/hotkey_win.h"
 #include "desktop/tray_program_win.h"
 #include "platform/exception_boundary.h"
+#include "platform/gui_counts_win.h"
+#include "platform/gui_objects_win.h"
 #include "platform/message_pump_win.h"
 #include "ui/menus_win.h"
+#include "view/item_pictures_win.h"
 #include "view/launcher_view_win.h"
 #include "view/window_placement_win.h"
 #include "platform/window_class_win.h"
@@ -50,7 +53,15 @@ LRESULT CanvasMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+// The GDI and USER counts, and (3, 4) the bytes and entries of the item picture cache.
+LRESULT AnswerCounts(WPARAM which) {
+  if (which == 3) return static_cast<LRESULT>(ItemPictureCache().Bytes());
+  if (which == 4) return static_cast<LRESULT>(ItemPictureCache().Entries());
+  return AnswerGuiCounts(which);
+}
+
 LRESULT MainWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == GuiCountsMessage()) return AnswerCounts(wParam);  // a driver reading the counts
   LauncherWindow* window = LauncherOf(hwnd, message, lParam, &LauncherWindow::frame);
   if (!window) return DefWindowProcA(hwnd, message, wParam, lParam);
   LRESULT handled = 0;
@@ -91,7 +102,7 @@ bool RegisterClasses(HINSTANCE instance) {
   // Both paint all of themselves: no background brush.
   ProgramWindowClass main{kMainWindowClass, MainWindowProc};
   main.faceBackground = false;
-  main.icon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+  main.icon = ProgramIcon(instance);
   main.instance = instance;
   ProgramWindowClass canvas{kCanvasClass, CanvasProc, CS_DBLCLKS};
   canvas.faceBackground = false;

@@ -7,6 +7,7 @@
 
 #include "commands/category_order_list.h"
 #include "platform/exception_boundary.h"
+#include "platform/gui_objects_win.h"
 #include "platform/modal_window_win.h"
 #include "store/category_catalogue.h"
 #include "store/category_order.h"
@@ -46,15 +47,15 @@ struct OrderWindowState {
 
 // The window's font, 12 pixels high at 96 DPI: made once for each DPI met, and kept.
 HFONT WindowFont(int dpi) {
-  static std::vector<std::pair<int, HFONT>> fonts;
+  static std::vector<std::pair<int, GdiObject<HFONT>>> fonts;
   const int height = display_scale::Scaled(-12, dpi);
   for (const auto& [kept, font] : fonts) {
-    if (kept == height) return font;
+    if (kept == height) return font.Get();
   }
-  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kSongTi);
-  if (font) fonts.emplace_back(height, font);
-  return font;
+  GdiObject<HFONT> font = NewFont(height, FW_NORMAL, kSongTi);
+  if (!font) return nullptr;
+  fonts.emplace_back(height, std::move(font));
+  return fonts.back().second.Get();
 }
 
 // A control placed by its 96-DPI figures at the window's DPI.

@@ -9,6 +9,7 @@
 #include "platform/exception_boundary.h"
 #include "resources/media.h"
 #include "store/running_settings.h"
+#include "platform/gui_objects_win.h"
 #include "platform/window_class_win.h"
 #include "ui/display_scale.h"
 #include "ui/display_scale_win.h"
@@ -37,18 +38,18 @@ PanelState& Panel() {
 }
 
 // The bundled picture as a bitmap of the screen's kind; nothing when its bytes cannot be read.
-HBITMAP MakePicture() {
+GdiObject<HBITMAP> MakePicture() {
   const media::FileBytes file = media::DonationPicture();
   const std::optional<Pixels24> pixels =
       DecodeBmp24(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-  if (!pixels) return nullptr;
+  if (!pixels) return {};
   const size_t stride = (size_t(pixels->width) * 3 + 3) / 4 * 4;
   std::vector<uint8_t> rows(stride * size_t(pixels->height), 0);
   for (int y = 0; y < pixels->height; ++y)
     std::copy_n(pixels->At(0, y), size_t(pixels->width) * 3, rows.data() + stride * size_t(y));
   const BITMAPINFO info = TopDownBitmapInfo(pixels->width, pixels->height, 24);
   WindowDc screen(nullptr);
-  return CreateDIBitmap(screen.Get(), &info.bmiHeader, CBM_INIT, rows.data(), &info, DIB_RGB_COLORS);
+  return NewBitmapFromRows(screen.Get(), info, rows.data());
 }
 
 void Hide(HWND panel) {
@@ -99,7 +100,7 @@ HWND MakePanel(HWND frame) {
   const GbkText title = kDefaultTitle;  // the program's name and version
   Child(panel, "BUTTON", title.c_str(), BS_GROUPBOX, 4, 4, kPanelWidth - 8, kPanelHeight - 8);
   PanelState& state = Panel();
-  state.picture = GdiObject<HBITMAP>(MakePicture());
+  state.picture = MakePicture();
   HWND picture = Child(panel, "STATIC", "", SS_BITMAP | SS_CENTERIMAGE, (kPanelWidth - kPictureSize) / 2, 32,
                        kPictureSize, kPictureSize);
   if (picture && state.picture)

@@ -8,6 +8,7 @@
 #include "desktop/tray_fields.h"
 #include "icons/ico_file.h"
 #include "platform/exception_boundary.h"
+#include "platform/gui_objects_win.h"
 
 #ifdef _WIN64
 static_assert(kNotifyRecordSize == 504, "the 64-bit balloon record is 504 bytes");
@@ -24,7 +25,6 @@ constexpr char kPropCallbackMessage[] = "CallbackMessage";
 constexpr char kPropTaskbarCreated[] = "TaskbarCreatedMessage";
 constexpr char kPropEvent[] = "Exec Event";
 
-constexpr UINT kIconFileVersion = 0x30000;
 
 BOOL SystemShellNotify(DWORD message, NOTIFYICONDATAA* record) { return Shell_NotifyIconA(message, record); }
 ShellNotifyFunction g_shellNotify = SystemShellNotify;
@@ -156,10 +156,7 @@ IconFromFile TrayIcon::iconFromIconFile(media::FileBytes iconFile, size_t index)
   if (!image) return {};
   const int width = image->entry.width != 0 ? image->entry.width : 256;
   const int height = image->entry.height != 0 ? image->entry.height : 256;
-  // The system only reads the bytes; its parameter is not const.
-  auto* data = reinterpret_cast<PBYTE>(const_cast<char*>(image->data.data()));
-  HICON icon = CreateIconFromResourceEx(data, static_cast<DWORD>(image->data.size()), TRUE, kIconFileVersion, width,
-                                        height, LR_DEFAULTCOLOR);
+  HICON icon = NewIconFromImage(image->data.data(), image->data.size(), width, height).Release();
   if (!icon) return {};
   return {icon, width, height};
 }

@@ -12,6 +12,7 @@
 #include "icons/pixels24.h"
 #include "platform/dib_win.h"
 #include "platform/file_io.h"
+#include "platform/gui_objects_win.h"
 #include "platform/handle_win.h"
 
 namespace {
@@ -21,16 +22,15 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 
 // The icon drawn by an image list of 128 x 128 (32-bit colour with mask) over white.
 std::optional<Pixels24> DrawOverWhite(HICON icon) {
-  const std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, decltype(&ImageList_Destroy)> owned(
-      ImageList_Create(kIconImageSize, kIconImageSize, ILC_COLOR32 | ILC_MASK, 1, 0), &ImageList_Destroy);
-  HIMAGELIST list = owned.get();
+  const ImageListHandle owned = NewImageList(kIconImageSize, kIconImageSize, ILC_COLOR32 | ILC_MASK, 1, 0);
+  HIMAGELIST list = owned.Get();
   if (!list) return std::nullopt;
   std::optional<Pixels24> result;
   if (ImageList_ReplaceIcon(list, -1, icon) >= 0) {
     ImageList_SetBkColor(list, kWhite);
     BITMAPINFO info = TopDownBitmapInfo(kIconImageSize, kIconImageSize, 32);
     void* bits = nullptr;
-    GdiObject<HBITMAP> surface(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    GdiObject<HBITMAP> surface = NewDibSection(info, &bits);
     MemoryDc dc(nullptr);
     ObjectSelection selected(surface && bits ? dc.Get() : nullptr, surface.Get());
     if (selected) {
@@ -70,7 +70,7 @@ std::optional<int> ExtractIconIndex(const std::string& source, int index) {
 std::string IconImageBytes(const std::string& source, int index) {
   std::optional<int> at = ExtractIconIndex(source, index);
   // ExtractIconA answers 1 for a file that is not a program, library or icon.
-  const IconHandle icon(at ? ExtractIconA(GetModuleHandleA(nullptr), source.c_str(), UINT(*at)) : nullptr);
+  const IconHandle icon = at ? ExtractFileIcon(source.c_str(), UINT(*at)) : IconHandle(nullptr);
   std::string ico;
   if (icon) {
     if (auto pixels = DrawOverWhite(icon.Get())) ico = WhiteMaskIco24(*pixels);

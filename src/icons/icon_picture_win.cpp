@@ -8,6 +8,7 @@
 #include "icons/icon_cache.h"
 #include "icons/image_sides.h"
 #include "platform/dib_win.h"
+#include "platform/gui_objects_win.h"
 #include "platform/handle_win.h"
 
 namespace gp = Gdiplus::DllExports;
@@ -93,7 +94,7 @@ HBITMAP BitmapFromPixels(const Pixels24& pixels) {
   if (pixels.width < 1 || pixels.height < 1) return nullptr;
   BITMAPINFO info = TopDownBitmapInfo(pixels.width, pixels.height, 24);
   void* bits = nullptr;
-  GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  GdiObject<HBITMAP> bitmap = NewDibSection(info, &bits);
   if (!bitmap || !bits) return nullptr;
   CopyRowsIn(pixels, static_cast<uint8_t*>(bits));
   GdiFlush();
@@ -104,7 +105,7 @@ bool ReplacePixelColour(HDC canvas, int width, int height, uint32_t fromColour, 
   if (!canvas || width < 1 || height < 1) return false;
   BITMAPINFO info = TopDownBitmapInfo(width, height, 24);
   void* bits = nullptr;
-  GdiObject<HBITMAP> copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  GdiObject<HBITMAP> copy = NewDibSection(info, &bits);
   if (!copy || !bits) return false;
   MemoryDc memory(canvas);
   ObjectSelection selected(memory.Get(), copy.Get());

@@ -10,6 +10,7 @@
 
 #include "icons/cache_image.h"
 #include "platform/file_io.h"
+#include "platform/handle_win.h"
 
 namespace gp = Gdiplus::DllExports;
 
@@ -78,10 +79,11 @@ bool LoadWithGdiplus(std::string_view bytes, GdipImage& out) {
 // The thumbnail's pixels through the bitmap GDI+ makes of it over transparent black, each
 // black or 1, 1, 1 pixel white.
 PictureRef PictureOfThumbnail(Gdiplus::GpImage* thumbnail, int size) {
-  HBITMAP bitmap = nullptr;
-  if (gp::GdipCreateHBITMAPFromBitmap(static_cast<Gdiplus::GpBitmap*>(thumbnail), &bitmap, 0) != Gdiplus::Ok ||
-      !bitmap)
+  HBITMAP made = nullptr;
+  if (gp::GdipCreateHBITMAPFromBitmap(static_cast<Gdiplus::GpBitmap*>(thumbnail), &made, 0) != Gdiplus::Ok || !made)
     return nullptr;
+  const GdiObject<HBITMAP> owned(made);
+  HBITMAP bitmap = owned.Get();
   PictureRef result;
   DIBSECTION section{};
   if (GetObjectA(bitmap, sizeof section, &section) == sizeof section && section.dsBm.bmBits &&
@@ -102,7 +104,6 @@ PictureRef PictureOfThumbnail(Gdiplus::GpImage* thumbnail, int size) {
     }
     result = std::move(picture);
   }
-  DeleteObject(bitmap);
   return result;
 }
 

@@ -2,9 +2,13 @@
 // Owners of Win32 handles, each named after what it wraps and released the one way that kind of
 // handle is released, on every path out of the code that holds it. None can be copied; all can be
 // moved. A null (or, for kernel handles, INVALID_HANDLE_VALUE) owner holds nothing.
+// The owners of GDI and USER objects count what they hold (platform/gui_counts_win.h).
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 #include <objbase.h>
+
+#include "platform/gui_counts_win.h"
 
 #include <utility>
 
@@ -62,16 +66,16 @@ class FindHandle {
 // 1, which ExtractIconA gives for a file without icons, holds nothing.
 class IconHandle {
  public:
-  explicit IconHandle(HICON icon) : icon_(icon == reinterpret_cast<HICON>(1) ? nullptr : icon) {}
-  ~IconHandle() {
-    if (icon_) DestroyIcon(icon_);
+  explicit IconHandle(HICON icon) : icon_(icon == reinterpret_cast<HICON>(1) ? nullptr : icon) {
+    if (icon_) CountGuiObject(GuiKind::kIcon, 1);
   }
+  ~IconHandle() { Destroy(); }
   IconHandle(const IconHandle&) = delete;
   IconHandle& operator=(const IconHandle&) = delete;
   IconHandle(IconHandle&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
   IconHandle& operator=(IconHandle&& other) noexcept {
     if (this != &other) {
-      if (icon_) DestroyIcon(icon_);
+      Destroy();
       icon_ = std::exchange(other.icon_, nullptr);
     }
     return *this;
@@ -79,17 +83,33 @@ class IconHandle {
 
   HICON Get() const { return icon_; }
   explicit operator bool() const { return icon_ != nullptr; }
+  // Hands the icon over to a caller that gives it to another owner; it is no longer counted here.
+  HICON Release() {
+    if (icon_) CountGuiObject(GuiKind::kIcon, -1);
+    return std::exchange(icon_, nullptr);
+  }
 
  private:
+  void Destroy() {
+    if (!icon_) return;
+    DestroyIcon(icon_);
+    CountGuiObject(GuiKind::kIcon, -1);
+    icon_ = nullptr;
+  }
+
   HICON icon_;
 };
 
 // The device context of a window (nullptr: the screen) from GetDC, given back by ReleaseDC.
 class WindowDc {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {
+    if (dc_) CountGuiObject(GuiKind::kDc, 1);
+  }
   ~WindowDc() {
-    if (dc_) ReleaseDC(window_, dc_);
+    if (!dc_) return;
+    ReleaseDC(window_, dc_);
+    CountGuiObject(GuiKind::kDc, -1);
   }
   WindowDc(const WindowDc&) = delete;
   WindowDc& operator=(const WindowDc&) = delete;
@@ -106,7 +126,9 @@ class WindowDc {
 class MemoryDc {
  public:
   MemoryDc() = default;
-  explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
+  explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {
+    if (dc_) CountGuiObject(GuiKind::kDc, 1);
+  }
   ~MemoryDc() { Reset(); }
   MemoryDc(MemoryDc&& other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
   MemoryDc& operator=(MemoryDc&& other) noexcept {
@@ -122,13 +144,22 @@ class MemoryDc {
   HDC Get() const { return dc_; }
   explicit operator bool() const { return dc_ != nullptr; }
   void Reset() {
-    if (dc_) DeleteDC(dc_);
+    if (!dc_) return;
+    DeleteDC(dc_);
+    CountGuiObject(GuiKind::kDc, -1);
     dc_ = nullptr;
   }
 
  private:
   HDC dc_ = nullptr;
 };
+
+// The count each kind of GDI object is held under.
+constexpr GuiKind GdiKindOf(HBITMAP) { return GuiKind::kBitmap; }
+constexpr GuiKind GdiKindOf(HPEN) { return GuiKind::kPen; }
+constexpr GuiKind GdiKindOf(HBRUSH) { return GuiKind::kBrush; }
+constexpr GuiKind GdiKindOf(HFONT) { return GuiKind::kFont; }
+constexpr GuiKind GdiKindOf(HRGN) { return GuiKind::kRegion; }
 
 // A GDI object (bitmap, pen, brush, font, region), deleted by DeleteObject. It must not be
 // selected into a device context when the owner lets it go: put the old object back first
@@ -137,11 +168,16 @@ template <typename T>
 class GdiObject {
  public:
   GdiObject() = default;
-  explicit GdiObject(T object) : object_(object) {}
+  explicit GdiObject(T object) : object_(object) {
+    if (object_) CountGuiObject(GdiKindOf(object_), 1);
+  }
   ~GdiObject() { Reset(); }
-  GdiObject(GdiObject&& other) noexcept : object_(other.Release()) {}
+  GdiObject(GdiObject&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   GdiObject& operator=(GdiObject&& other) noexcept {
-    if (this != &other) Reset(other.Release());
+    if (this != &other) {
+      Reset();
+      object_ = std::exchange(other.object_, nullptr);
+    }
     return *this;
   }
   GdiObject(const GdiObject&) = delete;
@@ -149,15 +185,78 @@ class GdiObject {
 
   T Get() const { return object_; }
   explicit operator bool() const { return object_ != nullptr; }
-  // Hands the object over (to a window that takes ownership, or to a caller that deletes it).
-  T Release() { return std::exchange(object_, nullptr); }
+  // Hands the object over (to a window that takes ownership, or to a caller that deletes it or
+  // gives it to another owner); it is no longer counted here.
+  T Release() {
+    if (object_) CountGuiObject(GdiKindOf(object_), -1);
+    return std::exchange(object_, nullptr);
+  }
   void Reset(T object = nullptr) {
-    if (object_ && object_ != object) DeleteObject(object_);
+    if (object_ == object) return;
+    if (object_) {
+      DeleteObject(object_);
+      CountGuiObject(GdiKindOf(object_), -1);
+    }
+    if (object) CountGuiObject(GdiKindOf(object), 1);
     object_ = object;
   }
 
  private:
   T object_ = nullptr;
+};
+
+// A menu made for the program (CreatePopupMenu), destroyed by DestroyMenu.
+class OwnedMenu {
+ public:
+  OwnedMenu() = default;
+  explicit OwnedMenu(HMENU menu) : menu_(menu) {
+    if (menu_) CountGuiObject(GuiKind::kMenu, 1);
+  }
+  ~OwnedMenu() { Destroy(); }
+  OwnedMenu(OwnedMenu&& other) noexcept : menu_(std::exchange(other.menu_, nullptr)) {}
+  OwnedMenu& operator=(OwnedMenu&& other) noexcept {
+    if (this != &other) {
+      Destroy();
+      menu_ = std::exchange(other.menu_, nullptr);
+    }
+    return *this;
+  }
+  OwnedMenu(const OwnedMenu&) = delete;
+  OwnedMenu& operator=(const OwnedMenu&) = delete;
+
+  HMENU Get() const { return menu_; }
+  explicit operator bool() const { return menu_ != nullptr; }
+
+ private:
+  void Destroy() {
+    if (!menu_) return;
+    DestroyMenu(menu_);
+    CountGuiObject(GuiKind::kMenu, -1);
+    menu_ = nullptr;
+  }
+
+  HMENU menu_ = nullptr;
+};
+
+// An image list of the common controls, destroyed by ImageList_Destroy (it holds its own bitmaps).
+class ImageListHandle {
+ public:
+  explicit ImageListHandle(HIMAGELIST list) : list_(list) {
+    if (list_) CountGuiObject(GuiKind::kImageList, 1);
+  }
+  ~ImageListHandle() {
+    if (!list_) return;
+    ImageList_Destroy(list_);
+    CountGuiObject(GuiKind::kImageList, -1);
+  }
+  ImageListHandle(const ImageListHandle&) = delete;
+  ImageListHandle& operator=(const ImageListHandle&) = delete;
+
+  HIMAGELIST Get() const { return list_; }
+  explicit operator bool() const { return list_ != nullptr; }
+
+ private:
+  HIMAGELIST list_;
 };
 
 // SelectObject for a while: the object that was selected before is put back at the end.

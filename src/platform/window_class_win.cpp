@@ -1,4 +1,5 @@
 // src/platform/window_class_win.cpp
+#include "platform/gui_objects_win.h"
 #include "platform/window_class_win.h"
 
 bool RegisterProgramWindowClass(const ProgramWindowClass& windowClass) {
@@ -8,7 +9,7 @@ bool RegisterProgramWindowClass(const ProgramWindowClass& windowClass) {
   cls.lpfnWndProc = windowClass.procedure;
   cls.hInstance = windowClass.instance ? windowClass.instance : GetModuleHandleA(nullptr);
   cls.hIcon = windowClass.icon;
-  cls.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  cls.hCursor = SystemCursor(reinterpret_cast<LPCSTR>(IDC_ARROW));
   cls.hbrBackground = windowClass.faceBackground ? reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1) : nullptr;
   cls.lpszClassName = windowClass.name;
   return RegisterClassExA(&cls) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/exception_boundary.h"
+#include "platform/gui_objects_win.h"
 #include "platform/message_box.h"
 #include "reminders/reminder_alarm.h"
 #include "reminders/reminder_form.h"
@@ -341,7 +342,7 @@ bool RegisterWindowClass(HINSTANCE instance) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   ProgramWindowClass windowClass{kReminderWindowClass, ReminderWindowProc};
-  windowClass.icon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+  windowClass.icon = ProgramIcon(instance);
   windowClass.instance = instance;
   return RegisterProgramWindowClass(windowClass);
 }

@@ -2,6 +2,7 @@
 #include "ui/launcher_window_win.h"
 
 #include <utility>
+#include "platform/gui_objects_win.h"
 
 void CanvasSurface::Fit(HWND window, int width, int height) {
   width = width > 0 ? width : 1;
@@ -9,7 +10,7 @@ void CanvasSurface::Fit(HWND window, int width, int height) {
   if (dc_ && width_ == width && height_ == height) return;
   WindowDc windowDc(window);
   if (!dc_) dc_ = MemoryDc(windowDc.Get());
-  GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(windowDc.Get(), width, height));
+  GdiObject<HBITMAP> bitmap = NewCompatibleBitmap(windowDc.Get(), width, height);
   if (!dc_ || !bitmap) return;
   // The first selection keeps the bitmap the DC was born with, to be put back when the surface
   // ends; later bitmaps simply replace each other.

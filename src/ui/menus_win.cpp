@@ -2,11 +2,12 @@
 #include "ui/menus_win.h"
 
 #include <map>
+#include "platform/gui_objects_win.h"
 
 namespace {
 
-std::map<MenuId, HMENU>& Menus() {
-  static std::map<MenuId, HMENU> menus;
+std::map<MenuId, OwnedMenu>& Menus() {
+  static std::map<MenuId, OwnedMenu> menus;
   return menus;
 }
 
@@ -56,8 +57,9 @@ class Win32CheckMarks : public CheckMarks {
 
 void CreateMenus() {
   for (const MenuDefinition& definition : AllMenus()) {
-    HMENU menu = CreatePopupMenu();
-    Menus()[definition.id] = menu;
+    OwnedMenu& owned = Menus()[definition.id];
+    owned = NewPopupMenu();
+    HMENU menu = owned.Get();
     for (const MenuEntry& entry : definition.entries)
       if (!(entry.flags & kHidden)) InsertEntry(menu, definition, entry);
   }
@@ -65,7 +67,7 @@ void CreateMenus() {
 
 HMENU MenuHandle(MenuId id) {
   auto it = Menus().find(id);
-  return it == Menus().end() ? nullptr : it->second;
+  return it == Menus().end() ? nullptr : it->second.Get();
 }
 
 CheckMarks& MenuCheckMarks() {

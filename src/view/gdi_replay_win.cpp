@@ -7,6 +7,7 @@
 
 #include "icons/picture_cache.h"
 #include "platform/dib_win.h"
+#include "platform/gui_objects_win.h"
 #include "platform/handle_win.h"
 #include "ui/display_scale.h"
 
@@ -20,7 +21,7 @@ struct KeptFont {
   const char* name;
   bool bold;
   int height;
-  HFONT font;
+  GdiObject<HFONT> font;
 };
 
 // The launcher uses two or three fonts at each DPI it meets; they are made on first use and kept.
@@ -28,13 +29,13 @@ HFONT FontFor(int dpi, const char* name, bool bold) {
   static std::vector<KeptFont> fonts;
   const int height = CanvasFontHeight(dpi);
   for (const KeptFont& kept : fonts) {
-    if (kept.bold == bold && kept.height == height && std::strcmp(kept.name, name) == 0) return kept.font;
+    if (kept.bold == bold && kept.height == height && std::strcmp(kept.name, name) == 0) return kept.font.Get();
   }
   // GB2312_CHARSET: where the named font is missing, the system falls back to a Chinese one.
-  HFONT font = CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name);
-  if (font) fonts.push_back({name, bold, height, font});
-  return font;
+  GdiObject<HFONT> font = NewFont(height, bold ? FW_BOLD : FW_NORMAL, name);
+  if (!font) return nullptr;
+  fonts.push_back({name, bold, height, std::move(font)});
+  return fonts.back().font.Get();
 }
 
 // The drawing state of one replay: a pen and a brush are made only when their colour or width
@@ -58,7 +59,7 @@ class DrawingState {
 
   void UsePen(int width, view::Colour colour) {
     if (pen_ && width == penWidth_ && colour == penColour_) return;
-    GdiObject<HPEN> pen(CreatePen(PS_SOLID, width, Gdi(colour)));
+    GdiObject<HPEN> pen = NewSolidPen(width, Gdi(colour));
     if (!pen) return;
     SelectObject(dc_, pen.Get());
     pen_ = std::move(pen);  // the old pen, no longer selected, is deleted
@@ -68,7 +69,7 @@ class DrawingState {
 
   void UseBrush(view::Colour colour) {
     if (brush_ && colour == brushColour_) return;
-    GdiObject<HBRUSH> brush(CreateSolidBrush(Gdi(colour)));
+    GdiObject<HBRUSH> brush = NewSolidBrush(Gdi(colour));
     if (!brush) return;
     SelectObject(dc_, brush.Get());
     brush_ = std::move(brush);

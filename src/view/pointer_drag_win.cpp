@@ -3,6 +3,7 @@
 // the system's move and resize loops started with WM_NCLBUTTONDOWN.
 #include "ui/display_scale_win.h"
 #include "view/pointer_state_win.h"
+#include "platform/gui_objects_win.h"
 
 view::PointerState& LauncherPointer() {
   static view::PointerState state;
@@ -31,7 +32,7 @@ namespace {
 
 void ShowZoneCursor(int zone) {
   if (const int cursor = view::CursorForZone(zone)) {
-    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(cursor)));
+    SetCursor(SystemCursor(MAKEINTRESOURCEA(cursor)));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "view/gdi_replay_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_texts.h"
+#include "platform/gui_objects_win.h"
 
 namespace {
 
@@ -16,15 +17,15 @@ HWND g_label = nullptr;
 
 // The label's font at the window's DPI: made once for each height met, and kept.
 HFONT SwapLabelFont(int dpi) {
-  static std::vector<std::pair<int, HFONT>> fonts;
+  static std::vector<std::pair<int, GdiObject<HFONT>>> fonts;
   const int height = CanvasFontHeight(dpi);
   for (const auto& [kept, font] : fonts) {
-    if (kept == height) return font;
+    if (kept == height) return font.Get();
   }
-  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, view::text::kSongTi);
-  if (font) fonts.emplace_back(height, font);
-  return font;
+  GdiObject<HFONT> font = NewFont(height, FW_NORMAL, view::text::kSongTi);
+  if (!font) return nullptr;
+  fonts.emplace_back(height, std::move(font));
+  return fonts.back().second.Get();
 }
 
 HWND SwapLabel(const LauncherWindow& launcher) {

@@ -8,6 +8,7 @@
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "view/window_geometry.h"
+#include "platform/gui_objects_win.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void MainWindowSized(LauncherWindow& launcher) {
     launcher.FitSurfaces();
   }
   const view::RoundRegion outline = view::RoundedOutline(client.right, client.bottom, dpi);
-  GdiObject<HRGN> region(CreateRoundRectRgn(outline.left, outline.top, outline.right, outline.bottom,
-                                            outline.ellipseWidth, outline.ellipseHeight));
+  GdiObject<HRGN> region = NewRoundRectRegion(outline.left, outline.top, outline.right, outline.bottom,
+                                               outline.ellipseWidth, outline.ellipseHeight);
   // The window owns the region once it has taken it; a refused region is freed here.
   if (region && SetWindowRgn(window, region.Get(), TRUE)) region.Release();
 

@@ -1,5 +1,6 @@
-"""The launcher when its data folder cannot be written: a read-only stick, a full drive, a stick
-pulled out and put back, a settings file held by another program. The data folder lies on a file system this scenario controls (a read-only
+"""The launcher when its data folder cannot be written: a read-only stick, a full drive (a drop of 50
+files, a colour, the window's place, a reminder, a new category), a stick pulled out and put back,
+a settings file held by another program, and a second instance started while the first writes. The data folder lies on a file system this scenario controls (a read-only
 bind mount, a small tmpfs, a folder renamed away), so it runs in a Wine session of its own inside a
 private mount namespace (scripts/with-wine.sh --private-mounts), where the Wine server sees the
 mounts too. Each test compares the bytes of every data file before and after."""
@@ -10,10 +11,13 @@ import unittest
 
 import e2e_items as items
 import e2e_screen as screen
-from tovenk_e2e import EXE, IDOK, PROBE, WINE, WM_COMMAND, Launcher, LauncherTestCase, probe, wait_until, write_bmp
+from test_reminders import DELAY, DELAY_BOX, ReminderWindow
+from tovenk_e2e import (EXE, IDOK, MAIN_CLASS, PROBE, WINE, WM_COMMAND, Launcher, LauncherTestCase, identity, probe,
+                        quiet, wait_until, write_bmp)
 
 READ_ONLY = "数据文件夹是只读的，更改将不会被保存。"
 SOUNDS_OFF, RANDOM_COLOUR, NEW_CATEGORY = 1002, 1009, 1025  # menu commands, posted to the window
+TRAY_CALLBACK, TRAY_DOUBLE_CLICK = 11685, 0x0203  # the tray icon's message and a double click in it
 
 
 def mount(*args):
@@ -133,14 +137,25 @@ class StorageFaultsTest(LauncherTestCase):
                 except OSError:
                     pass
 
-        # A drop of several files is one operation: one box names what it could not keep.
-        dropped = [os.path.join(tempfile.gettempdir(), "tovenk-fault-%d-%d.bmp" % (os.getpid(), n)) for n in range(3)]
+        # A drop of 50 files is one operation: one box names what it could not keep.
+        dropped = [os.path.join(tempfile.gettempdir(), "tovenk-fault-%d-%d.bmp" % (os.getpid(), n)) for n in range(50)]
         for path in dropped:
             write_bmp(path, 16, 16, (200, 0, 0))
             self.addCleanup(os.remove, path)
         self.assertEqual(items.drop(window, dropped), 0)
         self.answer_box(app, "图标缓存、类别“cat”未能保存：磁盘空间不足。")
         self.command(RANDOM_COLOUR)
+        self.answer_box(app, "设置未能保存：磁盘空间不足。")
+        # The window's new place, saved a moment after the move.
+        probe("place", MAIN_CLASS, window.left + 40, window.top, window.width, window.height)
+        self.answer_box(app, "设置未能保存：磁盘空间不足。")
+        window = app.window()
+        # A reminder added.
+        reminders = ReminderWindow(app)
+        reminders.type(DELAY_BOX, "1")
+        reminders.press(DELAY)
+        self.answer_box(app, "计划提醒未能保存：磁盘空间不足。")
+        reminders.close()  # which keeps the ring tone in the settings
         self.answer_box(app, "设置未能保存：磁盘空间不足。")
         self.no_box(app)
         self.assertEqual(data_files(app), before)
@@ -164,6 +179,46 @@ class StorageFaultsTest(LauncherTestCase):
         self.command(RANDOM_COLOUR)
         self.no_box(app)
         self.assertNotEqual(app.settings()["类别数据"].get("背景颜色"), before_colour(before))
+        # The launcher is hidden after the input box of "新建类别" here; the tray icon brings it back.
+        self.assertEqual(probe("post", self.hwnd, TRAY_CALLBACK, 1, TRAY_DOUBLE_CLICK)[0], 0)
+        window = app.window()
+        probe("place", MAIN_CLASS, window.left + 40, window.top, window.width, window.height)
+        self.assertTrue(wait_until(lambda: app.settings().get("窗口数据", {}).get("左边") == str(window.left + 40), 10),
+                        "the window's place was not saved")
+        window = app.window()
+        self.assertIsNotNone(window, "no main window shown after the move: %r" % (probe("window", MAIN_CLASS),))
+        reminders = ReminderWindow(app)
+        reminders.type(DELAY_BOX, "1")
+        reminders.press(DELAY)
+        stored = lambda: data_files(app).get("timedata.s", b"").count(b"#*#")
+        self.assertTrue(wait_until(lambda: stored() >= 1 and stored() == reminders.rows(), 10), "the reminder was not saved")
+        reminders.close()
+        self.no_box(app)
+
+        # The drop again, with room for its icon and its category, now kept; a second instance started
+        # meanwhile leaves and changes no file (the drop rewrites the category and adds the icon,
+        # never the settings or the lock).
+        mount("-o", "remount,size=%dk" % (os.path.getsize(EXE) // 1024 + 32768), app.run_dir)
+        before = data_files(app)
+        settings_file, lock = identity(app.settings_path), identity(os.path.join(app.data_dir, "tvk.s"))
+        category = os.path.join(app.data_dir, "cat.ini")
+        again = [path[:-4] + "-again.bmp" for path in dropped]
+        for path in again:
+            write_bmp(path, 16, 16, (200, 0, 0))
+            self.addCleanup(os.remove, path)
+        self.assertEqual(items.drop(window, again), 0)
+        second = app.spawn()
+        self.assertEqual(second.wait(30), 0)
+        names = {os.path.basename(path)[:-4] for path in again}
+        self.assertTrue(wait_until(lambda: names <= set(items.sections(app)), 30), "the drop was not kept")
+        self.assertTrue(quiet(category, 1.0, 20))
+        self.no_box(app)
+        self.assertEqual((identity(app.settings_path), identity(os.path.join(app.data_dir, "tvk.s"))),
+                         (settings_file, lock))
+        after = data_files(app)
+        self.assertEqual({name: data for name, data in after.items() if name != "cat.ini" and name in before},
+                         {name: data for name, data in before.items() if name != "cat.ini"})
+        self.assertTrue(after["cat.ini"].startswith(before["cat.ini"].rstrip(b"\r\n")), "the old item was not kept")
         self.new_category(app, "work")
         self.answer_box(app, "创建成功！")
         self.assertEqual(data_files(app)["work.ini"], b"")

@@ -43,6 +43,16 @@
 //   winprobe dpichanged CLASS DPI L T R B -> sends WM_DPICHANGED with that suggested rectangle, written
 //                                          into the window's process; exit code 1 when it could not
 //   winprobe dpi                        -> the system's DPI (LOGPIXELSX of the screen)
+//   winprobe guicounts CLASS [room]     -> "gdi user windows picture-bytes pictures [gdi-room]": the GDI
+//                                          and USER objects the program of that window holds and its
+//                                          picture cache, as it answers its private message; with
+//                                          "room", the room left in its GDI table as well
+//   winprobe cycle N MENU HWND MSG WPARAM LPARAM [HWND MSG WPARAM LPARAM ...]
+//                                       -> N rounds of: post each message in order, then (MENU 1) wait
+//                                          for the popup menu, close it with Escape and wait until it
+//                                          is gone; each round ends once the first window's thread has
+//                                          answered. Prints the rounds done; exit code 1 when a round
+//                                          failed (no menu, a menu that stayed, no answer)
 //   winprobe focus CLASS                -> "foreground focus-class": 1 when that window is the
 //                                          foreground window, and the class of the window of its
 //                                          thread that has the keyboard focus ("-" for none)
@@ -434,6 +444,43 @@ int main(int argc, char** argv) {
       printf("%s\n", Hex(text).c_str());
     }
     return 0;
+  }
+  if (verb == "guicounts" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    const UINT message = RegisterWindowMessageA("TovenkGuiObjectCounts");
+    if (!window) return 1;
+    const WPARAM asked = argc >= 4 && strcmp(argv[3], "room") == 0 ? 6 : 5;
+    for (WPARAM which = 0; which < asked; ++which) {
+      DWORD_PTR result = 0;
+      if (!SendMessageTimeoutA(window, message, which, 0, SMTO_NORMAL, 10000, &result)) return 1;
+      printf(which + 1 < asked ? "%lld " : "%lld\n", static_cast<long long>(static_cast<LRESULT>(result)));
+    }
+    return 0;
+  }
+  if (verb == "cycle" && argc >= 8 && (argc - 4) % 4 == 0) {
+    const long rounds = atol(argv[2]);
+    const bool menu = atoi(argv[3]) == 1;
+    const HWND first = Parse(argv[4]);
+    auto waitMenu = [](bool shown) {
+      for (DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(1))
+        if ((FindPopupMenu(nullptr) != nullptr) == shown) return true;
+      return false;
+    };
+    long done = 0;
+    for (; done < rounds; ++done) {
+      for (int at = 4; at + 3 < argc; at += 4)
+        PostMessageA(Parse(argv[at]), strtoul(argv[at + 1], nullptr, 0), strtoull(argv[at + 2], nullptr, 0),
+                     strtoll(argv[at + 3], nullptr, 0));
+      if (menu) {
+        if (!waitMenu(true)) break;
+        PostMessageA(FindPopupMenu(nullptr), WM_KEYDOWN, VK_ESCAPE, 0);
+        if (!waitMenu(false)) break;
+      }
+      DWORD_PTR result = 0;
+      if (!SendMessageTimeoutA(first, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result)) break;
+    }
+    printf("%ld\n", done);
+    return done == rounds ? 0 : 1;
   }
   if (verb == "menu") {
     HWND menu = nullptr;

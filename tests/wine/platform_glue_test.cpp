@@ -1,7 +1,8 @@
 // tests/wine/platform_glue_test.cpp
 // The thin Win32 layer under the launcher: what the exception boundaries catch at a thread, a
 // timer callback and a window hook; how the exit waits for the workers (closing the box one
-// shows); the owners of GDI objects and the canvas surfaces, which leave no bitmap behind.
+// shows); the owners of GDI objects and the canvas surfaces, which leave no bitmap behind; the
+// count of what the owners hold.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -15,7 +16,10 @@
 
 #include "commands/drop_target_win.h"
 #include "desktop/timer.h"
+#include "platform/dib_win.h"
 #include "platform/exception_boundary.h"
+#include "platform/gui_counts_win.h"
+#include "platform/gui_objects_win.h"
 #include "platform/handle_win.h"
 #include "platform/message_pump_win.h"
 #include "platform/worker_threads_win.h"
@@ -146,6 +150,63 @@ TEST(CanvasSurface, FollowsTheSizeInTheSameDcAndDeletesTheBitmapsItReplaces) {
     EXPECT_EQ(GetObjectType(first), 0u) << "the replaced bitmap is deleted";
   }
   DestroyWindow(canvas);
+}
+
+// The count a soak reads must come back to where it was once everything made is let go, whichever
+// way it went: deleted by its owner, moved between owners, handed over, or replaced.
+TEST(GuiCounts, EveryOwnerCountsWhatItHoldsUntilItLetsItGo) {
+  // The first window of a thread brings the system's input method window with it, made when it is
+  // first asked for and kept while the thread has a window: it is asked for now, and one window is
+  // kept all through.
+  HWND first = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+  using ImeWindowOf = HWND(WINAPI*)(HWND);
+  if (HMODULE imm = LoadLibraryA("imm32.dll"))
+    if (auto imeWindowOf = reinterpret_cast<ImeWindowOf>(reinterpret_cast<void*>(GetProcAddress(imm, "ImmGetDefaultIMEWnd"))))
+      imeWindowOf(first);
+  const GuiObjectCounts start = CurrentGuiObjectCounts();
+  long startKinds[static_cast<int>(GuiKind::kKinds)];
+  for (int kind = 0; kind < static_cast<int>(GuiKind::kKinds); ++kind)
+    startKinds[kind] = HeldGuiObjects(static_cast<GuiKind>(kind));
+  const auto held = [&](GuiKind kind) { return HeldGuiObjects(kind) - startKinds[static_cast<int>(kind)]; };
+  HRGN handedOver = nullptr;
+  {
+    GdiObject<HBRUSH> brush = NewSolidBrush(RGB(1, 2, 3));
+    GdiObject<HPEN> pen = NewSolidPen(1, RGB(1, 2, 3));
+    GdiObject<HFONT> font = NewFont(-12, FW_NORMAL, "Tahoma");
+    GdiObject<HRGN> region = NewRoundRectRegion(0, 0, 10, 10, 4, 4);
+    void* bits = nullptr;
+    GdiObject<HBITMAP> bitmap = NewDibSection(TopDownBitmapInfo(4, 4, 24), &bits);
+    MemoryDc dc(nullptr);
+    WindowDc screen(nullptr);
+    ImageListHandle list = NewImageList(16, 16, ILC_COLOR32 | ILC_MASK, 1, 0);
+    ASSERT_TRUE(brush && pen && font && region && bitmap && dc && screen && list);
+    EXPECT_EQ(CurrentGuiObjectCounts().gdi, start.gdi + 8);
+
+    GdiObject<HBRUSH> moved = std::move(brush);  // moves count once
+    brush = std::move(moved);
+    EXPECT_EQ(CurrentGuiObjectCounts().gdi, start.gdi + 8);
+    handedOver = region.Release();  // given to someone else: no longer ours
+    EXPECT_EQ(held(GuiKind::kRegion), 0);
+    pen.Reset(CreatePen(PS_SOLID, 2, RGB(3, 2, 1)));  // the old one deleted, the new one held
+    EXPECT_EQ(held(GuiKind::kPen), 1);
+
+    OwnedMenu menu = NewPopupMenu();
+    OwnedMenu other = std::move(menu);
+    static const BYTE andMask[32 * 4] = {}, xorMask[32 * 4] = {};
+    IconHandle icon(CreateIcon(nullptr, 32, 32, 1, 1, andMask, xorMask));
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(other && icon && window);
+    const GuiObjectCounts now = CurrentGuiObjectCounts();
+    EXPECT_EQ(now.windows, start.windows + 1);
+    EXPECT_EQ(now.user, start.user + 3);
+    DestroyWindow(window);
+  }
+  DeleteObject(handedOver);
+  const GuiObjectCounts end = CurrentGuiObjectCounts();
+  EXPECT_EQ((std::pair{end.gdi, end.user}), (std::pair{start.gdi, start.user}));
+  for (int kind = 0; kind < static_cast<int>(GuiKind::kKinds); ++kind)
+    EXPECT_EQ(held(static_cast<GuiKind>(kind)), 0) << "kind " << kind;
+  DestroyWindow(first);
 }
 
 }  // namespace
