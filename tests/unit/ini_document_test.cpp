@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "unit/visible_bytes.h"
+
 namespace {
 
 using std::string_literals::operator""s;
@@ -18,20 +20,7 @@ const std::string kArgs = "\xD4\xCB\xD0\xD0\xB2\xCE\xCA\xFD";  // 运行参数
 const std::string kHash = "\xCD\xBC\xB1\xEA" "hash";           // 图标hash
 const std::string kNotepad = "\xBC\xC7\xCA\xC2\xB1\xBE";       // 记事本
 
-// Renders bytes with control and high bytes escaped, so failures show what differs.
-std::string Visible(const std::string& bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
+using visible_bytes::Visible;
 
 TEST(IniDocument, ReadsWithTheProfileFunctionRules) {
   struct Case { std::string file, section, key, expected, why; };

@@ -11,6 +11,8 @@
 
 #include "store/ini_document.h"
 
+#include "unit/visible_bytes.h"
+
 namespace {
 
 using std::string_literals::operator""s;
@@ -19,19 +21,7 @@ const std::string kHash = "\xCD\xBC\xB1\xEA" "hash";           // 图标hash
 const std::string kPath = "\xCE\xC4\xBC\xFE\xCE\xBB\xD6\xC3";  // 文件位置
 const std::string_view kKeys[] = {kHash, kPath};
 
-std::string Visible(std::string_view bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
+using visible_bytes::Visible;
 
 // The scan of `text` agrees with the document of `text`, name by name and key by key.
 void ExpectSameAsDocument(const std::string& text, const std::string& why) {

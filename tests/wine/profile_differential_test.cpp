@@ -18,6 +18,8 @@
 #include "platform/file_io.h"
 #include "store/profile_file.h"
 
+#include "unit/visible_bytes.h"
+
 namespace {
 
 using std::string_literals::operator""s;
@@ -97,19 +99,7 @@ class ProfileDifferential : public ::testing::Test {
   int files_ = 0;
 };
 
-std::string Visible(const std::string& bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
+using visible_bytes::Visible;
 
 TEST_F(ProfileDifferential, ReadsAgree) {
   struct Case {
