@@ -26,6 +26,7 @@
 #include "store/app_dirs.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
+#include "store/running_settings.h"
 #include "store/store_seams.h"
 #include "store/store_texts.h"
 #include "ui/launcher_window_win.h"
@@ -301,7 +302,12 @@ int main() {
   const std::string base = std::string(temp) + "tovenk_find_bench_" + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(base.c_str(), nullptr);
   StoreSeams seams;
-  seams.gridValues = [] { return GridValues{64, 16, kColumns}; };
+  // The grid as the program keeps it: the loader reads these values through the seam, and the
+  // find view reads the running values themselves.
+  Running().iconSize = 64;
+  Running().nameLength = 16;
+  Running().columns = kColumns;
+  seams.gridValues = [] { return GridValues{Running().iconSize, Running().nameLength, Running().columns}; };
   seams.soundsOff = [] { return true; };
   SetStoreSeams(std::move(seams));
 

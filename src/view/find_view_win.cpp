@@ -54,11 +54,13 @@ void Search() {
   f.categoryNames.clear();
   f.categoryIndexes.clear();
   f.shown.reserve(results.size());
+  // A grid of 0 columns is laid out as 2, as the loader lays out the open category.
+  const int32_t columns = running.columns == 0 ? 2 : running.columns;
   for (size_t i = 0; i < results.size(); ++i) {
     const find::FindResult& r = results[i];
     ItemRecord record;
     record.name = GbkText(r.itemName);
-    record.cell = CellForSection(static_cast<int64_t>(i) + 1, running.iconSize, running.nameLength, running.columns);
+    record.cell = CellForSection(static_cast<int64_t>(i) + 1, running.iconSize, running.nameLength, columns);
     record.iconFile = std::string(r.iconFile);
     f.shown.push_back(std::move(record));
     f.categoryNames.emplace_back(r.categoryName);
