@@ -13,7 +13,8 @@ The figures: the resident set of the program's process (Linux, under Wine), its 
 (the private pages of that process), and the counts the program answers to its private message
 (winprobe guicounts). After the run, the spread of each figure after the first ten minutes.
 
-Then the black-box proof (unless --repeats 0): each menu and a paint repeated more often than the
+Then the black-box proof (unless --repeats 0): each menu, a paint, and the hotkey hiding the window
+with a tray double click showing it, each repeated more often than the
 GDI table of older Wines holds objects (16,384; Wine 8's holds 65,536), the room left in the
 process's GDI table measured before and after each (it sees objects the counts cannot), and a
 screenshot that the window still paints its items and a menu still opens.
@@ -320,7 +321,7 @@ class Soak:
         return int(fields[5]) if code == 0 and len(fields) >= 6 else -1
 
     def cycle(self, name, rounds, menu, *messages):
-        """`rounds` of the messages posted from one winprobe (see its "cycle"), with the room in the
+        """`rounds` of the messages from one winprobe (see its "cycle"), with the room in the
         GDI table before and after: objects the owners' count cannot see show there."""
         room = self.gdi_room()
         began = time.monotonic()
@@ -350,10 +351,7 @@ class Soak:
             "item-menu": (True, self.canvas, WM_RBUTTONDOWN, 2, lparam(cx, cy), self.canvas, WM_RBUTTONUP, 0,
                           lparam(cx, cy)),
         }
-        # "tray-show" is left out unless asked for: a hotkey and a double click posted back to back
-        # 16,500 times outrun the window's showing and hiding (see the note on it in the report).
-        chosen = (self.args.repeat_actions.split(",") if self.args.repeat_actions
-                  else [name for name in actions if name != "tray-show"])
+        chosen = self.args.repeat_actions.split(",") if self.args.repeat_actions else list(actions)
         before = self.program.counts()
         print("repeat: counts before: gdi %d  user %d  windows %d" % before)
         ok = all([self.cycle(name, n, *actions[name]) for name in chosen])
@@ -461,8 +459,8 @@ def main():
     parser.add_argument("--repeats", type=int, default=16500,
                         help="rounds of each action of the black-box proof (default 16500; 0 leaves it out)")
     parser.add_argument("--repeat-actions", default="",
-                        help="the repeated actions, comma-separated (default: paint, tray-menu, settings-menu, "
-                             "display-menu, category-menu, item-menu; tray-show on request)")
+                        help="the repeated actions, comma-separated (default: paint, tray-menu, tray-show, "
+                             "settings-menu, display-menu, category-menu, item-menu)")
     return Soak(parser.parse_args()).run()
 
 

@@ -48,11 +48,13 @@
 //                                          picture cache, as it answers its private message; with
 //                                          "room", the room left in its GDI table as well
 //   winprobe cycle N MENU HWND MSG WPARAM LPARAM [HWND MSG WPARAM LPARAM ...]
-//                                       -> N rounds of: post each message in order, then (MENU 1) wait
-//                                          for the popup menu, close it with Escape and wait until it
-//                                          is gone; each round ends once the first window's thread has
-//                                          answered. Prints the rounds done; exit code 1 when a round
-//                                          failed (no menu, a menu that stayed, no answer)
+//                                       -> N rounds of: with MENU 0, send each message in order (each
+//                                          is handled before the next is sent); with MENU 1, post them
+//                                          (a menu's loop would hold a sent one), wait for the popup
+//                                          menu, close it with Escape and wait until it is gone; each
+//                                          round ends once the first window's thread has answered.
+//                                          Prints the rounds done; exit code 1 when a round failed (no
+//                                          menu, a menu that stayed, no answer)
 //   winprobe focus CLASS                -> "foreground focus-class": 1 when that window is the
 //                                          foreground window, and the class of the window of its
 //                                          thread that has the keyboard focus ("-" for none)
@@ -466,11 +468,25 @@ int main(int argc, char** argv) {
         if ((FindPopupMenu(nullptr) != nullptr) == shown) return true;
       return false;
     };
+    // Posted messages wait behind each other while a sent one is handled at once: posting round
+    // after round would leave a queue that the program works through long after the last round
+    // "ended", so whatever is asked of it next waits behind that queue.
     long done = 0;
     for (; done < rounds; ++done) {
-      for (int at = 4; at + 3 < argc; at += 4)
-        PostMessageA(Parse(argv[at]), strtoul(argv[at + 1], nullptr, 0), strtoull(argv[at + 2], nullptr, 0),
-                     strtoll(argv[at + 3], nullptr, 0));
+      bool answered = true;
+      for (int at = 4; at + 3 < argc; at += 4) {
+        const HWND to = Parse(argv[at]);
+        const UINT message = strtoul(argv[at + 1], nullptr, 0);
+        const WPARAM wParam = strtoull(argv[at + 2], nullptr, 0);
+        const LPARAM lParam = strtoll(argv[at + 3], nullptr, 0);
+        DWORD_PTR ignored = 0;
+        if (menu) {
+          PostMessageA(to, message, wParam, lParam);
+        } else if (!SendMessageTimeoutA(to, message, wParam, lParam, SMTO_NORMAL, 10000, &ignored)) {
+          answered = false;
+        }
+      }
+      if (!answered) break;
       if (menu) {
         if (!waitMenu(true)) break;
         PostMessageA(FindPopupMenu(nullptr), WM_KEYDOWN, VK_ESCAPE, 0);
