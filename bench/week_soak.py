@@ -96,6 +96,11 @@ class Program:
         code, fields = probe("guicounts", MAIN_CLASS)
         return tuple(map(int, fields[:3])) if code == 0 and len(fields) >= 3 else (-1, -1, -1)
 
+    def heap(self):
+        """(in use KB, committed KB) of the program's heaps, as it walks them."""
+        code, fields = probe("heap", MAIN_CLASS)
+        return tuple(map(int, fields[:2])) if code == 0 and len(fields) >= 2 else (-1, -1)
+
 
 def hwnd_of(class_name, child=None):
     code, fields = probe("child", class_name, child) if child else probe("window", class_name)
@@ -283,10 +288,12 @@ class Soak:
     def sample(self, started):
         resident, private = self.program.memory()
         gdi, user, windows = self.program.counts()
+        in_use, committed = self.program.heap()
         minute = (time.monotonic() - started) / 60
-        print("%6.1f min  round %4d  actions %6d  resident %7d KB  private %7d KB  gdi %4d  user %4d  windows %3d"
-              % (minute, self.round, self.actions, resident, private, gdi, user, windows), flush=True)
-        return minute, resident, private, gdi, user
+        print("%6.1f min  round %4d  actions %6d  resident %7d KB  private %7d KB  heap %6d of %6d KB  gdi %4d  "
+              "user %4d  windows %3d" % (minute, self.round, self.actions, resident, private, in_use, committed, gdi,
+                                         user, windows), flush=True)
+        return minute, resident, private, gdi, user, in_use
 
     def soak(self):
         started = time.monotonic()
@@ -306,7 +313,7 @@ class Soak:
         if len(settled) < 2:
             print("soak: shorter than ten minutes and two samples after them: no spread to give")
             return
-        for index, name in ((1, "resident"), (2, "private"), (3, "gdi"), (4, "user")):
+        for index, name in ((1, "resident"), (2, "private"), (5, "heap"), (3, "gdi"), (4, "user")):
             values = [s[index] for s in settled]
             base = values[0] or 1
             spread = (max(values) - min(values)) * 100.0 / base
@@ -376,7 +383,7 @@ class Soak:
         resident, private = self.program.memory()
         code, fields = probe("guicounts", MAIN_CLASS)
         pictures = tuple(map(int, fields[3:5])) if code == 0 and len(fields) >= 5 else (-1, -1)
-        return resident, private, pictures[0], pictures[1]
+        return resident, private, pictures[0], pictures[1], self.program.heap()[0]
 
     def drop_many(self, paths, label):
         """Drops the paths ten at a time; prints the figures every 50 items."""
@@ -392,8 +399,9 @@ class Soak:
             if (start + 10) % 50 == 0:
                 now = self.figures()
                 print("drops: %-22s %4d items  resident %7d KB (%+6.1f KB/item)  private %7d KB (%+6.1f KB/item)"
-                      "  pictures %6d KB in %3d" % (label, start + 10, now[0], (now[0] - last[0]) / 50.0, now[1],
-                                                  (now[1] - last[1]) / 50.0, now[2] // 1024, now[3]), flush=True)
+                      "  heap in use %6d KB (%+5.1f KB/item)  pictures %6d KB in %3d"
+                      % (label, start + 10, now[0], (now[0] - last[0]) / 50.0, now[1], (now[1] - last[1]) / 50.0,
+                         now[4], (now[4] - last[4]) / 50.0, now[2] // 1024, now[3]), flush=True)
                 last = now
         return first, last
 
@@ -424,8 +432,9 @@ class Soak:
                 wait_until(lambda: len(self.opened_items()) == 8, 10)
                 self.settle()
                 after = self.figures()
-                print("drops: %s (%s) taken out again: resident %d KB, private %d KB, pictures %d KB in %d"
-                      % (label, attempt, after[0], after[1], after[2] // 1024, after[3]), flush=True)
+                print("drops: %s (%s) taken out again: resident %d KB, private %d KB, heap in use %d KB, "
+                      "pictures %d KB in %d" % (label, attempt, after[0], after[1], after[4], after[2] // 1024,
+                                                after[3]), flush=True)
 
     def run(self):
         self.start()

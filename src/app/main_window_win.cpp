@@ -8,6 +8,7 @@
 #include "platform/exception_boundary.h"
 #include "platform/gui_counts_win.h"
 #include "platform/gui_objects_win.h"
+#include "platform/heap_usage_win.h"
 #include "platform/message_pump_win.h"
 #include "ui/menus_win.h"
 #include "view/item_pictures_win.h"
@@ -53,10 +54,13 @@ LRESULT CanvasMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-// The GDI and USER counts, and (3, 4) the bytes and entries of the item picture cache.
+// The GDI and USER counts, (3, 4) the bytes and entries of the item picture cache, and (6, 7) the
+// KB in use in the process's heaps and committed to them.
 LRESULT AnswerCounts(WPARAM which) {
   if (which == 3) return static_cast<LRESULT>(ItemPictureCache().Bytes());
   if (which == 4) return static_cast<LRESULT>(ItemPictureCache().Entries());
+  if (which == 6) return static_cast<LRESULT>(CurrentHeapUsage().inUse / 1024);
+  if (which == 7) return static_cast<LRESULT>(CurrentHeapUsage().committed / 1024);
   return AnswerGuiCounts(which);
 }
 

@@ -33,6 +33,6 @@ long MeasureGdiRoom();
 // The private message a driver sends to the main window to read the counts from outside:
 // wParam 0 gives the GDI count, 1 the USER count, 2 the windows, 5 the room in the GDI table;
 // anything else gives -1 here (the main window answers 3 and 4 with the bytes and entries of its
-// picture cache).
+// picture cache, 6 and 7 with the KB in use in its heaps and committed to them).
 UINT GuiCountsMessage();
 LRESULT AnswerGuiCounts(WPARAM which);

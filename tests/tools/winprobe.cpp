@@ -47,6 +47,8 @@
 //                                          and USER objects the program of that window holds and its
 //                                          picture cache, as it answers its private message; with
 //                                          "room", the room left in its GDI table as well
+//   winprobe heap CLASS                 -> "in-use committed": the KB in use in the heaps of the program
+//                                          of that window and the KB committed to them
 //   winprobe cycle N MENU HWND MSG WPARAM LPARAM [HWND MSG WPARAM LPARAM ...]
 //                                       -> N rounds of: with MENU 0, send each message in order (each
 //                                          is handled before the next is sent); with MENU 1, post them
@@ -457,6 +459,18 @@ int main(int argc, char** argv) {
       if (!SendMessageTimeoutA(window, message, which, 0, SMTO_NORMAL, 10000, &result)) return 1;
       printf(which + 1 < asked ? "%lld " : "%lld\n", static_cast<long long>(static_cast<LRESULT>(result)));
     }
+    return 0;
+  }
+  if (verb == "heap" && argc >= 3) {
+    HWND window = FindWindowA(argv[2], nullptr);
+    const UINT message = RegisterWindowMessageA("TovenkGuiObjectCounts");
+    if (!window) return 1;
+    DWORD_PTR inUse = 0, committed = 0;
+    if (!SendMessageTimeoutA(window, message, 6, 0, SMTO_NORMAL, 10000, &inUse) ||
+        !SendMessageTimeoutA(window, message, 7, 0, SMTO_NORMAL, 10000, &committed))
+      return 1;
+    printf("%lld %lld\n", static_cast<long long>(static_cast<LRESULT>(inUse)),
+           static_cast<long long>(static_cast<LRESULT>(committed)));
     return 0;
   }
   if (verb == "cycle" && argc >= 8 && (argc - 4) % 4 == 0) {
