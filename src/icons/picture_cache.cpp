@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "store/gbk_text.h"
+
 size_t PictureCache::KeyHash::operator()(const PictureKey& key) const {
   size_t h = std::hash<std::string>()(key.file);
   for (uint64_t part : {key.stamp.size, key.stamp.writeTime, uint64_t(uint32_t(key.size))})
@@ -32,16 +34,31 @@ void PictureCache::Store(const PictureKey& key, PictureRef picture) {
   while (bytes_ + cost > budget_ && !order_.empty()) Forget(std::prev(order_.end()));
   order_.push_front(Entry{key, std::move(picture), cost});
   index_.emplace(key, order_.begin());
+  ++entriesOfFile_[gbk::AsciiLower(key.file)];
   bytes_ += cost;
 }
 
 void PictureCache::Clear() {
   index_.clear();
   order_.clear();
+  entriesOfFile_.clear();
   bytes_ = 0;
 }
 
+void PictureCache::ForgetFile(const std::string& file) {
+  const std::string lower = gbk::AsciiLower(file);
+  if (entriesOfFile_.find(lower) == entriesOfFile_.end()) return;
+  for (auto entry = order_.begin(); entry != order_.end();) {
+    auto next = std::next(entry);
+    if (gbk::EqualsIgnoreAsciiCase(entry->key.file, lower)) Forget(entry);
+    entry = next;
+  }
+}
+
 void PictureCache::Forget(Order::iterator entry) {
+  const std::string lower = gbk::AsciiLower(entry->key.file);
+  if (auto counted = entriesOfFile_.find(lower); counted != entriesOfFile_.end() && --counted->second == 0)
+    entriesOfFile_.erase(counted);
   bytes_ -= entry->cost;
   index_.erase(entry->key);
   order_.erase(entry);

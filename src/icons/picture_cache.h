@@ -3,7 +3,9 @@
 // stamp (size and write time) and the icon size, so that a picture is made once however often
 // its category is shown, and a rewritten file or another icon size makes a new one. When the
 // budget is reached the least recently used pictures are forgotten first. A file that gave no
-// picture is remembered as such, so that it is not read again at every paint.
+// picture is remembered as such, so that it is not read again at every paint. The pictures of a
+// file that was rewritten or removed are forgotten when told (ForgetFile), so that items taken
+// out leave nothing behind.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +47,9 @@ class PictureCache {
   // kept. A picture handed out stays alive with its holder after it was forgotten here.
   void Store(const PictureKey& key, PictureRef picture);
   void Clear();
+  // Forgets every entry of `file` (any stamp, any size), matched as Windows matches paths, ASCII
+  // letters in either case. Cheap for a file the cache has no entry of.
+  void ForgetFile(const std::string& file);
 
   size_t Bytes() const { return bytes_; }
   size_t Entries() const { return order_.size(); }
@@ -70,4 +75,5 @@ class PictureCache {
   size_t bytes_ = 0;
   Order order_;
   std::unordered_map<PictureKey, Order::iterator, KeyHash> index_;
+  std::unordered_map<std::string, size_t> entriesOfFile_;  // by the file's ASCII lower case
 };

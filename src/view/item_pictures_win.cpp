@@ -2,6 +2,11 @@
 #include "view/item_pictures_win.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "icons/item_picture_win.h"
 #include "platform/file_io.h"
@@ -10,10 +15,48 @@
 
 namespace {
 uint64_t g_made = 0;
+
+// Files the program rewrote or removed since the cache last looked. Told from any thread (a
+// worker may write), so noted here and forgotten on the window's thread.
+struct ChangedFiles {
+  std::mutex mutex;
+  std::unordered_set<std::string> paths;
+  bool tooMany = false;  // more than are worth noting one by one: forget every picture
+};
+ChangedFiles g_changed;
+constexpr size_t kChangedFilesNoted = 65536;
+
+void NoteChangedFile(const std::string& path) {
+  std::lock_guard<std::mutex> lock(g_changed.mutex);
+  if (g_changed.tooMany) return;
+  if (g_changed.paths.size() < kChangedFilesNoted) {
+    g_changed.paths.insert(path);
+  } else {
+    g_changed.paths = {};
+    g_changed.tooMany = true;
+  }
+}
+
 }  // namespace
 
+// A cache file the program rewrites or removes (an item deleted, its icon made again) takes its
+// pictures with it: they could never be drawn again.
 PictureCache& ItemPictureCache() {
   static PictureCache cache;
+  static const bool listening = [] {
+    file_io::AddChangeListener(NoteChangedFile);
+    return true;
+  }();
+  (void)listening;
+  std::unordered_set<std::string> changed;
+  bool tooMany = false;
+  {
+    std::lock_guard<std::mutex> lock(g_changed.mutex);
+    changed.swap(g_changed.paths);
+    std::swap(tooMany, g_changed.tooMany);
+  }
+  if (tooMany) cache.Clear();
+  for (const std::string& path : changed) cache.ForgetFile(path);
   return cache;
 }
 

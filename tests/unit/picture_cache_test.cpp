@@ -1,6 +1,7 @@
 // tests/unit/picture_cache_test.cpp
 // The bounded picture cache: found again by file, stamp and size; least recently used forgotten
-// first; never above its budget; "no picture" remembered too.
+// first; never above its budget; "no picture" remembered too; a file's entries forgotten when
+// it is rewritten or removed.
 #include <gtest/gtest.h>
 
 #include "icons/picture_cache.h"
@@ -71,6 +72,34 @@ TEST(PictureCache, StaysWithinItsBudgetForgettingTheLeastRecentlyUsed) {
   cache.Store(Key("huge", 256), Picture(256));
   EXPECT_FALSE(cache.Lookup(Key("huge", 256), found));
   EXPECT_EQ(cache.Entries(), before);
+}
+
+TEST(PictureCache, ForgetsEveryEntryOfAFileWhateverItsCase) {
+  PictureCache cache;
+  const std::string file = "C:\\Data\\\xB1\x4A" "abc.BMP";  // a double-byte character whose trail byte is 'J'
+  cache.Store(Key(file, 64, 1), Picture(64));
+  cache.Store(Key(file, 32, 1), Picture(32));
+  cache.Store(Key(file, 64, 2), nullptr);
+  cache.Store(Key("other.bmp"), Picture(64));
+  const PictureRef held = Picture(48);
+  cache.Store(Key(file, 48), held);
+
+  cache.ForgetFile("c:\\data\\\xB1\x6A" "abc.bmp");  // the trail byte is not a letter: another file
+  EXPECT_EQ(cache.Entries(), 5u);
+  cache.ForgetFile("c:\\data\\\xB1\x4A" "abc.bmp");
+  EXPECT_EQ(cache.Entries(), 1u);
+  PictureRef found;
+  EXPECT_FALSE(cache.Lookup(Key(file, 64, 1), found));
+  EXPECT_FALSE(cache.Lookup(Key(file, 64, 2), found));
+  EXPECT_TRUE(cache.Lookup(Key("other.bmp"), found));
+  EXPECT_EQ(cache.Bytes(), PictureCache::CostOf(Key("other.bmp"), found));
+  EXPECT_EQ(held->size, 48) << "a picture still held outlives its entry";
+
+  // Stored again after being forgotten, and forgotten again: the count per file stays true.
+  cache.Store(Key(file), Picture(64));
+  cache.ForgetFile(file);
+  cache.ForgetFile("never.bmp");
+  EXPECT_EQ(cache.Entries(), 1u);
 }
 
 }  // namespace
