@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "find/pinyin_table.h"
@@ -92,9 +94,13 @@ constexpr size_t kTiers = static_cast<size_t>(MatchTier::kNone);
 
 struct FindIndex::State {
   file_io::ChangeListenerId listener = 0;
-  // Told from any thread: the folded paths the program changed since the last search.
+  // Told from any thread: the folded paths of category files the program changed since the last
+  // search, each once. Past kChangedNoted of them every category is read again instead, so that a
+  // program that runs for weeks without a search holds no growing list.
   std::mutex changedMutex;
-  std::vector<std::string> changed;
+  std::unordered_set<std::string> changed;
+  bool changedAll = false;
+  static constexpr size_t kChangedNoted = 256;
 
   std::string dataDir;
   std::vector<Category> categories;  // in list order
@@ -105,15 +111,33 @@ struct FindIndex::State {
   std::array<std::vector<FindResult>, kTiers> tiers;
   std::vector<FindResult> results;
 
+  void NoteChange(const std::string& path) {
+    // Only a category file is ever read by the index.
+    const std::string_view extension = store_text::kCategoryExtension;
+    if (path.size() < extension.size() ||
+        !gbk::EqualsIgnoreAsciiCase(std::string_view(path).substr(path.size() - extension.size()), extension))
+      return;
+    std::string folded = gbk::AsciiLower(path);
+    std::lock_guard<std::mutex> lock(changedMutex);
+    if (changedAll) return;
+    if (changed.size() < kChangedNoted) {
+      changed.insert(std::move(folded));
+    } else {
+      changed = {};
+      changedAll = true;
+    }
+  }
+
   void TakeChanges() {
-    std::vector<std::string> paths;
+    std::unordered_set<std::string> paths;
+    bool all = false;
     {
       std::lock_guard<std::mutex> lock(changedMutex);
       paths.swap(changed);
+      std::swap(all, changedAll);
     }
-    for (const std::string& path : paths)
-      for (Category& category : categories)
-        if (category.foldedPath == path) category.fresh = false;
+    for (Category& category : categories)
+      if (all || paths.count(category.foldedPath)) category.fresh = false;
   }
 
   // The categories become those named, in that order; the ones known already keep what was read.
@@ -159,11 +183,7 @@ struct FindIndex::State {
 
 FindIndex::FindIndex() : state_(std::make_unique<State>()) {
   State* state = state_.get();
-  state->listener = file_io::AddChangeListener([state](const std::string& path) {
-    std::string folded = gbk::AsciiLower(path);
-    std::lock_guard<std::mutex> lock(state->changedMutex);
-    state->changed.push_back(std::move(folded));
-  });
+  state->listener = file_io::AddChangeListener([state](const std::string& path) { state->NoteChange(path); });
 }
 
 FindIndex::~FindIndex() { file_io::RemoveChangeListener(state_->listener); }

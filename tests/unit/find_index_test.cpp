@@ -143,6 +143,12 @@ TEST_F(FindIndexTest, FollowsEveryChangeThroughTheWritePath) {
   EXPECT_EQ(Find("tq", list), Names({}));
   index_.Invalidate();
   EXPECT_EQ(Find("tq", list), Names({"游戏/跳棋"}));
+
+  // A change followed by thousands of others before the next search (a program that runs for
+  // weeks without one holds no list of them): the change still shows.
+  WriteCategory("游戏", Item("扫雷", "C:\\m.exe") + Item("围棋", "C:\\g.exe"));
+  for (int i = 0; i < 300; ++i) ASSERT_TRUE(file_io::WriteWholeFile(DataPath("other" + std::to_string(i) + ".ini"), ""));
+  EXPECT_EQ(Find("wq", list), Names({"游戏/围棋"}));
 }
 
 // The size and time of every file of the run folder.
