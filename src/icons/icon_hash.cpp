@@ -1,8 +1,6 @@
 // src/icons/icon_hash.cpp
 #include "icons/icon_hash.h"
 
-#include <algorithm>
-#include <iterator>
 #include <mutex>
 #include <set>
 
@@ -39,41 +37,27 @@ std::string PickIconHash(std::string_view dateText, std::string_view baseName,
   return {};
 }
 
-namespace {
-
-bool HasCacheFile(const std::string& dataDir, const std::string& hash) {
-  for (const char* extension : {".ico", ".png", ".bmp"})
-    if (file_io::FileExists(dataDir + hash + extension)) return true;
-  return false;
-}
-
-// Names handed out earlier in this run, for as long as no file holds them: a name whose file was
-// written is kept from reuse by the file itself, so the reservations are pruned of such names
-// whenever they have doubled since the last pruning (each name made costs memory only while its
-// item has no file).
-struct HandedOutNames {
-  std::mutex guard;
-  std::set<std::string> names;
-  size_t pruneAt = 256;
-
-  void Prune(const std::string& dataDir) {
-    if (names.size() < pruneAt) return;
-    for (auto name = names.begin(); name != names.end();)
-      name = HasCacheFile(dataDir, *name) ? names.erase(name) : std::next(name);
-    pruneAt = std::max<size_t>(256, 2 * names.size());
-  }
-};
-
-}  // namespace
-
 std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const LocalDateTime& now) {
-  static HandedOutNames handedOut;
-  std::lock_guard<std::mutex> lock(handedOut.guard);
-  handedOut.Prune(dataDir);
-  std::string hash = PickIconHash(IconDateText(now), baseName, [&](const std::string& candidate) {
-    return handedOut.names.count(candidate) || HasCacheFile(dataDir, candidate);
+  // Names handed out earlier in this second stay reserved even when no file was written under
+  // them. A name is made of the second it is made in, so only a name of the same second can come
+  // up again: those of earlier seconds are forgotten, and the reservations never outgrow what one
+  // second makes.
+  static std::mutex guard;
+  static GbkText reservedSecond;
+  static std::set<std::string> handedOut;
+  std::lock_guard<std::mutex> lock(guard);
+  const GbkText dateText = IconDateText(now);
+  if (dateText != reservedSecond) {
+    handedOut.clear();
+    reservedSecond = dateText;
+  }
+  std::string hash = PickIconHash(dateText, baseName, [&](const std::string& candidate) {
+    if (handedOut.count(candidate)) return true;
+    for (const char* extension : {".ico", ".png", ".bmp"})
+      if (file_io::FileExists(dataDir + candidate + extension)) return true;
+    return false;
   });
-  if (!hash.empty()) handedOut.names.insert(hash);
+  if (!hash.empty()) handedOut.insert(hash);
   return hash;
 }
 

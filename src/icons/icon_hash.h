@@ -33,7 +33,7 @@ std::string PickIconHash(std::string_view dateText, std::string_view baseName,
 
 // The IconHash for a new item's icon, read from the clock once: a name that no file in `dataDir`
 // (ending in a backslash) uses with any of the three cache extensions, and that this process has
-// not handed out before (an item whose extraction wrote no file still holds its name; a name whose
-// file was written is held by the file, and the process forgets it now and then).
+// not handed out before in the same second (an item whose extraction wrote no file still holds its
+// name; a name of another second cannot come up again).
 std::string NewIconHash(const std::string& dataDir, std::string_view baseName);
 std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const LocalDateTime& now);

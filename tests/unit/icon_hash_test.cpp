@@ -74,22 +74,23 @@ TEST(IconHash, NewNamesNeverMeetACacheFileOfAnyKindNorEachOther) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(IconHash, ANameWithoutAFileStaysReservedThroughEveryPruning) {
-  auto dir = std::filesystem::temp_directory_path() / ("tovenk_iconprune_" + std::to_string(::getpid()));
+TEST(IconHash, ANameWithoutAFileStaysReservedForItsSecondWhateverCameBetween) {
+  auto dir = std::filesystem::temp_directory_path() / ("tovenk_iconreserve_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string dataDir = dir.string() + "/";
   const LocalDateTime now{2031, 6, 7, 8, 9, 10};
   // An item whose extraction wrote no file holds its name.
   const std::string held = NewIconHash(dataDir, "nofile", now);
   ASSERT_EQ(held, IconHash(IconDateText(now), "nofile"));
-  // Many items made after it, each with its file: the reservations are pruned of those more than once.
-  for (int i = 0; i < 1500; ++i) {
+  // Many items made in the same second after it, each with its file.
+  for (int i = 0; i < 300; ++i) {
     const std::string hash = NewIconHash(dataDir, "made" + std::to_string(i), now);
     ASSERT_EQ(hash.size(), 32u);
     std::ofstream(dir / (hash + ".ico")) << "x";
   }
-  const std::string again = NewIconHash(dataDir, "nofile", now);
-  EXPECT_NE(again, held) << "a name without a file was forgotten";
-  EXPECT_EQ(again, IconHash(IconDateText(now), "nofile#1"));
+  EXPECT_EQ(NewIconHash(dataDir, "nofile", now), IconHash(IconDateText(now), "nofile#1"));
+  // A second later the plain name of that second is free.
+  const LocalDateTime later{2031, 6, 7, 8, 9, 11};
+  EXPECT_EQ(NewIconHash(dataDir, "nofile", later), IconHash(IconDateText(later), "nofile"));
   std::filesystem::remove_all(dir);
 }
