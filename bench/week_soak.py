@@ -10,7 +10,8 @@ change, and a reminder added for the next minute that rings with its tune and is
 later round.
 
 The figures: the resident set of the program's process (Linux, under Wine), its private bytes
-(the private pages of that process), and the counts the program answers to its private message
+(the pages of that process it wrote), the KB in use in its heaps, and the counts the program
+answers to its private message
 (winprobe guicounts). After the run, the spread of each figure after the first ten minutes.
 
 Then the black-box proof (unless --repeats 0): each menu, a paint, and the hotkey hiding the window
@@ -85,7 +86,10 @@ class Program:
                         resident = int(line.split()[1])
             with open("/proc/%d/smaps_rollup" % self.pid) as f:
                 for line in f:
-                    if line.startswith(("Private_Clean:", "Private_Dirty:")):
+                    # The pages the process wrote: what Windows counts as private bytes. Clean
+                    # private pages are libraries' file pages, which the page cache drops and
+                    # reads back as it likes.
+                    if line.startswith("Private_Dirty:"):
                         private += int(line.split()[1])
         except (OSError, TypeError):
             pass
