@@ -218,8 +218,15 @@ class Soak:
 
     def dock(self):
         w = self.app.window(0)
-        screen.move_pointer(900, 700, settle=0.05)
+        # As a person does after calling the launcher up: the pointer comes to the window and stays
+        # for a watcher tick, which ends the hold that the hotkey's show put on parking. The window
+        # is pushed past the left edge first, so that the tick shows itself: it brings the window
+        # back to the edge. Only then does the pointer go away.
         probe("place", MAIN_CLASS, -30, w.top, w.width, w.height)
+        screen.move_pointer(w.width // 2 - 30, w.top + w.height // 2, settle=0.05)
+        if not wait_until(lambda: self.app.window(0, False).left == 0, 10):
+            raise RuntimeError("the window pushed past the edge did not come back to it under the pointer")
+        screen.move_pointer(900, 700, settle=0.05)
         parked = wait_until(lambda: self.app.window(0, False).left == 2 - w.width, 10)
         screen.move_pointer(0, w.top + 100, settle=0.05)
         wait_until(lambda: self.app.window(0, False).left >= 0, 10)

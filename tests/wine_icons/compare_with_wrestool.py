@@ -31,13 +31,43 @@ def is_32_bit(exe: str) -> bool:
     return head[pe:pe + 4] == b"PE\0\0" and int.from_bytes(head[pe + 4:pe + 6], "little") == 0x14C
 
 
+# The WOW64 file system redirector, as Microsoft documents it for a 32-bit x86 process ("File
+# System Redirector", Programming Guide for 64-bit Windows), which Wine follows: %windir%\System32,
+# %windir%\lastgood\system32 and %windir%\regedit.exe are served from SysWOW64 (lastgood\SysWOW64),
+# except for the subfolders of System32 below; %windir%\Sysnative names the real System32.
+REDIRECTED_FOLDERS = (("windows/system32", "windows/syswow64"),
+                      ("windows/lastgood/system32", "windows/lastgood/syswow64"))
+REDIRECTED_FILES = {"windows/regedit.exe": "windows/syswow64/regedit.exe"}
+EXEMPT_FROM_REDIRECTION = ("windows/system32/catroot", "windows/system32/catroot2", "windows/system32/driverstore",
+                           "windows/system32/drivers/etc", "windows/system32/logfiles", "windows/system32/spool")
+
+
+def under(path: str, folder: str) -> bool:
+    return path == folder or path.startswith(folder + "/")
+
+
+def served_path(relative: str, wow64: bool) -> str:
+    """The path below C: of the file that a process is served when it opens C: plus RELATIVE: for a
+    32-bit process in a 64-bit prefix, after the redirector's rules; otherwise the path itself."""
+    key = relative.lower()
+    if not wow64:
+        return relative
+    if under(key, "windows/sysnative"):
+        return "windows/system32" + relative[len("windows/sysnative"):]
+    if key in REDIRECTED_FILES:
+        return REDIRECTED_FILES[key]
+    if any(under(key, exempt) for exempt in EXEMPT_FROM_REDIRECTION):
+        return relative
+    for folder, served in REDIRECTED_FOLDERS:
+        if under(key, folder):
+            return served + relative[len(folder):]
+    return relative
+
+
 def unix_path_of(prefix: str, windows_path: str, wow64: bool) -> str:
-    """The prefix's file behind a C: path. A 32-bit program that names the system folder is served
-    the 32-bit one, syswow64."""
+    """The prefix's file behind a C: path, as the tested program was served it."""
     relative = windows_path[3:].replace("\\", "/")
-    if wow64 and relative.lower().startswith("windows/system32/"):
-        relative = "windows/syswow64/" + relative[len("windows/system32/"):]
-    return os.path.join(prefix, "drive_c", relative)
+    return os.path.join(prefix, "drive_c", served_path(relative, wow64))
 
 
 def main() -> int:
