@@ -221,9 +221,10 @@ class Soak:
         # As a person does after calling the launcher up: the pointer comes to the window and stays
         # for a watcher tick, which ends the hold that the hotkey's show put on parking. The window
         # is pushed past the left edge first, so that the tick shows itself: it brings the window
-        # back to the edge. Only then does the pointer go away.
+        # back to the edge. The pointer stands near that edge, where it is near the window whether
+        # or not a tick parked the window before the pointer came. Only then does it go away.
         probe("place", MAIN_CLASS, -30, w.top, w.width, w.height)
-        screen.move_pointer(w.width // 2 - 30, w.top + w.height // 2, settle=0.05)
+        screen.move_pointer(10, w.top + w.height // 2, settle=0.05)
         if not wait_until(lambda: self.app.window(0, False).left == 0, 10):
             raise RuntimeError("the window pushed past the edge did not come back to it under the pointer")
         screen.move_pointer(900, 700, settle=0.05)
