@@ -15,11 +15,14 @@
 #include "store/app_dirs.h"
 #include "store/category_catalogue.h"
 #include "store/item_store.h"
+#include "store/running_settings.h"
+#include "store/settings_file.h"
 #include "view/colour_theme.h"
 #include "view/gdi_replay_win.h"
 #include "view/launcher_paint.h"
 #include "view/launcher_paint_win.h"
 #include "view/launcher_view_win.h"
+#include "view/preference_commands_win.h"
 #include "view/system_contrast_win.h"
 #include "wine/paint_surface.h"
 #include "wine/wine_test_support.h"
@@ -203,6 +206,26 @@ TEST_F(ContrastWindowTest, FollowsTheSystemsChangesWithoutARestart) {
   PaintLauncher(g_window, 1);
   SendMessageA(g_window.frame, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
   EXPECT_TRUE(Picture() == themed);
+}
+
+TEST_F(ContrastWindowTest, ColourCommandsStoreTheirColourWhichShowsOnceTheModeIsOff) {
+  g_systemContrast = kDark;
+  SendMessageA(g_window.frame, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  PaintLauncher(g_window, -1);  // as a colour command paints
+  const std::vector<view::Colour> contrasted = Picture();
+  const view::Colour before = Running().background;
+
+  RunRandomThemeCommand(g_window);
+  const view::Colour background = Running().background;
+  ASSERT_NE(background, before);
+  EXPECT_EQ(settings::Read(settings::kCategorySection, settings::kBackground), std::to_string(background));
+  EXPECT_TRUE(Picture() == contrasted) << "the stored colour showed while high contrast is on";
+
+  g_systemContrast.reset();
+  SendMessageA(g_window.frame, WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(Pixel(5, 200), background);
+  EXPECT_EQ(Pixel(300, 200), view::kWhite);
+  EXPECT_EQ(settings::Read(settings::kCategorySection, settings::kBackground), std::to_string(background));
 }
 
 }  // namespace
