@@ -20,8 +20,8 @@ namespace {
 
 view::Colour g_titleBar = view::TitleBarColourFor(kDefaultBackground);
 
-// The system's high-contrast colours as last read: at the first paint, then at every change of
-// the system's settings or colours.
+// The system's high-contrast colours as last read: at the first look at the view, then at every
+// change of the system's settings or colours.
 std::optional<view::SystemColours>& SystemContrast() {
   static std::optional<view::SystemColours> contrast = ReadSystemContrast();
   return contrast;
