@@ -312,6 +312,8 @@ LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CTLCOLORSTATIC:  // labels, check boxes, the group and disabled boxes on the face colour
     case WM_CTLCOLORBTN:
+      // Their text in the colour that goes with the face, which high contrast may make light.
+      SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNTEXT));
       SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_NOTIFYFORMAT:

@@ -5,6 +5,7 @@
 
 #include "view/fit_name.h"
 #include "view/launcher_layout.h"
+#include "view/launcher_palette.h"
 #include "view/pixel_math.h"
 #include "view/title_bar.h"
 #include "view/view_texts.h"
@@ -28,22 +29,25 @@ void AddText(DisplayList& list, Point at, GbkText text, const char* font, bool b
   list.commands.push_back(TextCommand(at.x, at.y, std::move(text), font, bold, colour));
 }
 
-void AddTitleBar(DisplayList& list, const ViewState& s, int width) {
+void AddTitleBar(DisplayList& list, const ViewState& s, const LauncherPalette& colours, int width) {
   const int dpi = s.dpi;
   const int thick = ThickPenWidth(dpi);
-  AddRectangle(list, {0, 0, width, TitleBarHeight(dpi)}, thick, s.titleBar, s.titleBar);
-  AddText(list, CaptionPosition(dpi), s.caption, text::kSongTi, true, kWhite);
+  AddRectangle(list, {0, 0, width, TitleBarHeight(dpi)}, thick, colours.titleBar, colours.titleBar);
+  AddText(list, CaptionPosition(dpi), s.caption, text::kSongTi, true, colours.titleText);
   if (s.hoveredButton == kCloseButton) {
-    AddRectangle(list, TitleButtonHoverBox(kCloseButton, width, dpi), thick, kRed, kRed);
+    AddRectangle(list, TitleButtonHoverBox(kCloseButton, width, dpi), thick, colours.closeHover, colours.closeHover);
   } else if (s.hoveredButton >= kHideButton && s.hoveredButton <= kCategoryTab) {
-    AddRectangle(list, TitleButtonHoverBox(s.hoveredButton, width, dpi), thick, s.background, s.background);
+    AddRectangle(list, TitleButtonHoverBox(s.hoveredButton, width, dpi), thick, colours.buttonHover,
+                 colours.buttonHover);
   }
   for (int button = 1; button <= kTitleButtonCount; ++button) {
-    AddText(list, TitleButtonTextPosition(button, width, dpi), TitleButtonLabel(button), text::kSongTi, true, kWhite);
+    const Colour text = button == s.hoveredButton ? colours.hoveredTitleText : colours.titleText;
+    AddText(list, TitleButtonTextPosition(button, width, dpi), TitleButtonLabel(button), text::kSongTi, true, text);
   }
 }
 
-void AddItems(DisplayList& list, const ViewState& s, int width, int height, int panelWidth) {
+void AddItems(DisplayList& list, const ViewState& s, const LauncherPalette& colours, int width, int height,
+              int panelWidth) {
   const int dpi = s.dpi;
   const int iconSize = std::max(s.iconSize, 0);
   const int count = ClampToInt(static_cast<long long>(s.items.size()));
@@ -51,7 +55,8 @@ void AddItems(DisplayList& list, const ViewState& s, int width, int height, int 
     const ItemView& item = s.items[static_cast<size_t>(i - 1)];
     if (item.hidden || !ItemMeetsCanvas(item.cell, panelWidth, width, height, dpi)) continue;
     if (i == s.highlight) {
-      AddRectangle(list, ItemHighlightBox(item.cell, panelWidth, dpi), ThickPenWidth(dpi), kRed, kWhite);
+      AddRectangle(list, ItemHighlightBox(item.cell, panelWidth, dpi), ThickPenWidth(dpi), colours.selectionFrame,
+                   colours.selectionGround);
     }
     const Point icon = ItemIconPosition(item.cell, panelWidth, dpi);
     if (item.picture != 0) {
@@ -60,18 +65,19 @@ void AddItems(DisplayList& list, const ViewState& s, int width, int height, int 
       // No picture: a box of the icon's size keeps the item visible where its icon belongs.
       const Corners box{icon.x, icon.y, ClampToInt(static_cast<long long>(icon.x) + iconSize),
                         ClampToInt(static_cast<long long>(icon.y) + iconSize)};
-      AddRectangle(list, box, ThinPenWidth(dpi), kPlaceholderFrame, kPlaceholderFill);
+      AddRectangle(list, box, ThinPenWidth(dpi), colours.placeholderFrame, colours.placeholderGround);
     }
     AddText(list, ItemNamePosition(item.cell, panelWidth, iconSize, dpi), FitName(item.name, s.nameLength), text::kYaHei,
-            false, kBlack);
+            false, colours.nameText);
   }
 }
 
-void AddCategoryLabels(DisplayList& list, const ViewState& s, int panelWidth) {
+void AddCategoryLabels(DisplayList& list, const ViewState& s, const LauncherPalette& colours, int panelWidth) {
   for (const CategoryLabel& label : s.categories) {
-    AddRectangle(list, CategoryLabelBox(label.rect, s.dpi), ThinPenWidth(s.dpi), label.backColour, label.backColour);
+    const LabelColours c = LabelColoursFor(colours, label);
+    AddRectangle(list, CategoryLabelBox(label.rect, s.dpi), ThinPenWidth(s.dpi), c.ground, c.ground);
     AddText(list, CategoryNamePosition(label.rect, panelWidth, label.name.size(), s.dpi), label.name, text::kYaHei, false,
-            label.textColour);
+            c.text);
   }
 }
 
@@ -84,6 +90,7 @@ DisplayList BuildLauncherPaint(const ViewState& s) {
 
   const int dpi = s.dpi;
   const int thin = ThinPenWidth(dpi);
+  const LauncherPalette colours = PaletteFor(s);
   const int thick = ThickPenWidth(dpi);
   DisplayList list;
   list.width = width;
@@ -93,18 +100,18 @@ DisplayList BuildLauncherPaint(const ViewState& s) {
 
   // The frame lines: a thick pen centred one pixel (at 96 DPI) inside the right and bottom edges.
   const int inset = At(1, dpi);
-  AddRectangle(list, {0, 0, width, height}, thin, kWhite, kWhite);
-  AddRectangle(list, CategoryColumnBox(panelWidth, height, dpi), thin, s.background, s.background);
-  list.commands.push_back(LineCommand(width - inset, 0, width - inset, height, thick, s.background));
-  list.commands.push_back(LineCommand(0, height - inset, width, height - inset, thick, s.background));
-  AddTitleBar(list, s, width);
-  AddItems(list, s, width, height, panelWidth);
+  AddRectangle(list, {0, 0, width, height}, thin, colours.ground, colours.ground);
+  AddRectangle(list, CategoryColumnBox(panelWidth, height, dpi), thin, colours.column, colours.column);
+  list.commands.push_back(LineCommand(width - inset, 0, width - inset, height, thick, colours.frameLines));
+  list.commands.push_back(LineCommand(0, height - inset, width, height - inset, thick, colours.frameLines));
+  AddTitleBar(list, s, colours, width);
+  AddItems(list, s, colours, width, height, panelWidth);
   if (s.scrollMark.width > 0) {
     const Box& m = s.scrollMark;
     AddRectangle(list, {m.left, m.top, ClampToInt(static_cast<long long>(m.left) + m.width),
-                        ClampToInt(static_cast<long long>(m.top) + m.height)}, thin, s.background, s.background);
+                        ClampToInt(static_cast<long long>(m.top) + m.height)}, thin, colours.scrollMark, colours.scrollMark);
   }
-  AddCategoryLabels(list, s, panelWidth);
+  AddCategoryLabels(list, s, colours, panelWidth);
   return list;
 }
 

@@ -7,7 +7,8 @@
 
 namespace view {
 
-// in: the view state (sizes, colours, labels, items, hovered button, highlight).
+// in: the view state (sizes, colours or the system's high-contrast colours, labels, items, hovered
+// button, highlight).
 // out: the drawing commands, back to front: white ground, category column, frame lines, title
 // bar with caption, hover box, button labels, items (highlight frame, icon or placeholder, fitted
 // name), the grid's scroll mark when it has one, category labels. Items whose cell starts right of or below the canvas are left out;

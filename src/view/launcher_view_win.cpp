@@ -5,7 +5,9 @@
 
 #include "view/find_view_win.h"
 #include "view/grid_input_win.h"
+#include "view/launcher_paint_win.h"
 #include "view/pointer_state_win.h"
+#include "view/view_state_win.h"
 #include "view/window_placement_win.h"
 
 namespace {
@@ -80,6 +82,10 @@ bool HandleMainWindowMessage(LauncherWindow& window, UINT message, WPARAM wParam
       return true;
     case WM_MOUSEWHEEL:
       return GridWheel(window, wParam);
+    case WM_SETTINGCHANGE:  // the high-contrast mode may have been switched
+    case WM_SYSCOLORCHANGE:
+      if (RefreshSystemContrast()) PaintLauncher(window, LastPaintedHighlight());
+      return false;  // and on to the default handling
     default:
       return false;
   }

@@ -4,6 +4,7 @@
 // from the catalogue and the item store; nothing here touches a file or a window.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "store/gbk_text.h"
@@ -58,6 +59,19 @@ struct ItemView {
   bool hidden = false;  // in a row scrolled above the canvas: neither drawn nor hit
 };
 
+// The system's colours the launcher paints with while the high-contrast mode is on (GetSysColor
+// of COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_BTNFACE and
+// COLOR_BTNTEXT).
+struct SystemColours {
+  Colour window = kWhite;
+  Colour windowText = kBlack;
+  Colour highlight = kBlack;
+  Colour highlightText = kWhite;
+  Colour buttonFace = kWhite;
+  Colour buttonText = kBlack;
+  bool operator==(const SystemColours&) const = default;
+};
+
 // Title-bar buttons as the hover state numbers them.
 inline constexpr int kNoButton = -1;
 inline constexpr int kCloseButton = 1;     // "×"
@@ -84,6 +98,9 @@ struct ViewState {
   int hoveredButton = kNoButton;
   int highlight = -1;                      // 1-based item position, anything else highlights nothing
   Box scrollMark;                          // the grid's scroll mark; width 0: none
+  // Set while the system's high-contrast mode is on: the launcher paints with these colours in
+  // place of the theme's (view/launcher_palette.h).
+  std::optional<SystemColours> highContrast;
 };
 
 }  // namespace view

@@ -12,12 +12,20 @@
 #include "view/grid_input_win.h"
 #include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
+#include "view/system_contrast_win.h"
 #include "view/view_scale.h"
 #include "platform/window_text_win.h"
 
 namespace {
 
 view::Colour g_titleBar = view::TitleBarColourFor(kDefaultBackground);
+
+// The system's high-contrast colours as last read: at the first look at the view, then at every
+// change of the system's settings or colours.
+std::optional<view::SystemColours>& SystemContrast() {
+  static std::optional<view::SystemColours> contrast = ReadSystemContrast();
+  return contrast;
+}
 
 GbkText CaptionOf(HWND window) {
   return WindowText(window);
@@ -38,6 +46,7 @@ view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
   state.caption = FindViewActive() ? FindViewCaption() : CaptionOf(window.frame);
   state.background = Running().background;
   state.titleBar = g_titleBar;
+  state.highContrast = SystemContrast();
   state.categoryPanelWidth = CategoryPanelWidth();
   const CategoryList& categories = GetCategoryList();
   state.categories.reserve(categories.size());
@@ -63,4 +72,11 @@ void ApplyTheme() {
   const view::Colour background = Running().background;
   SetLabelBackground(background);
   g_titleBar = view::TitleBarColourFor(background);
+}
+
+bool RefreshSystemContrast() {
+  std::optional<view::SystemColours> now = ReadSystemContrast();
+  if (now == SystemContrast()) return false;
+  SystemContrast() = now;
+  return true;
 }

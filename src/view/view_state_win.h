@@ -9,3 +9,6 @@
 // The view of the launcher window with item `highlight` (1-based, -1 for none) marked.
 view::ViewState CurrentViewState(const LauncherWindow& window, int highlight = -1);
 
+// Reads the system's high-contrast mode and its colours again (its settings or colours changed);
+// true when the launcher now paints with other colours.
+bool RefreshSystemContrast();

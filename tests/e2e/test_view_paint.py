@@ -6,7 +6,7 @@ import unittest
 
 import e2e_screen as screen
 from e2e_view_data import Grid, add_category, write_view_settings
-from tovenk_e2e import LauncherTestCase
+from tovenk_e2e import LauncherTestCase, probe
 
 TITLE = (7, 80, 140)        # derived from the default background
 BACKGROUND = (44, 133, 210)  # 13796652
@@ -14,6 +14,7 @@ WHITE = (255, 255, 255)
 RED = (255, 0, 0)
 GREEN = (0, 200, 0)
 CATEGORIES = ["常用", "工具"]
+WM_SETTINGCHANGE, WM_SYSCOLORCHANGE, SPI_SETHIGHCONTRAST = 0x001A, 0x0015, 0x0043
 
 
 def near(a, b, tolerance=12):
@@ -145,6 +146,39 @@ class ViewPaintTest(LauncherTestCase):
         screen.click(w.left + 300, w.top + w.height - 20)
         shot = screen.wait_shot("view-unpicked", lambda s: s.pixel(*third) != RED)
         self.assertNotEqual(shot.pixel(*third), RED)
+
+    def test_a_switch_of_high_contrast_that_leaves_it_off_changes_no_pixel_and_no_file(self):
+        """Wine's high-contrast mode is always off: told of a switch (WM_SETTINGCHANGE with
+        SPI_SETHIGHCONTRAST) and of new system colours (WM_SYSCOLORCHANGE), the launcher keeps its
+        theme's picture, the picked item's frame included, and writes nothing."""
+        app, w = self.start_with_items()
+        grid = Grid(CATEGORIES)
+        screen.move_pointer(5, 1000)
+        self.require_categories(items_shown(w, grid, 6), w, grid)
+        x, y = grid.item_centre(3)
+        third = tuple(a + b for a, b in zip((w.left, w.top), grid.highlight_left_edge(3)))
+        screen.click(w.left + x, w.top + y)
+        before = screen.wait_shot("view-before-setting-changes", lambda s: s.pixel(*third) == RED)
+        self.assertEqual(before.pixel(*third), RED)
+        self.assertTrue(app.answers())
+        files = data_files(app)
+        for message, wparam in ((WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST), (WM_SYSCOLORCHANGE, 0)):
+            self.assertEqual(probe("send", w.hwnd, message, wparam, 0)[0], 0)
+        self.assertTrue(app.answers())
+        after = screen.Shot("view-after-setting-changes")
+        box = (w.left, w.top, w.left + w.width, w.top + w.height)
+        self.assertTrue(after.pixels(*box) == before.pixels(*box), "the window changed")
+        self.assertEqual(data_files(app), files)
+
+
+def data_files(app):
+    """Name, bytes and write time of every file of the data folder."""
+    found = {}
+    for name in sorted(os.listdir(app.data_dir)):
+        path = os.path.join(app.data_dir, name)
+        with open(path, "rb") as f:
+            found[name] = (f.read(), os.stat(path).st_mtime_ns)
+    return found
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -248,5 +249,95 @@ TEST(ViewPaint, DegenerateSizesPaintWithoutFault) {
     EXPECT_GE(list.height, 0);
     EXPECT_GE(list.commands.size(), 11u);
     for (const DrawCommand& command : list.commands) EXPECT_LE(command.text.size(), 10000u);
+  }
+}
+
+namespace {
+
+// System colours that differ from each other and from every colour of the theme.
+constexpr view::SystemColours kSystem{0x101010, 0x202020, 0x303030, 0x404040, 0x505050, 0x606060};
+
+}  // namespace
+
+TEST(ViewPaintHighContrast, EveryPartTakesItsSystemColour) {
+  view::ViewState s = Fixture();
+  s.highContrast = kSystem;
+  s.highlight = 1;
+  s.items[1].picture = 0;  // the second item shows its placeholder box
+  s.scrollMark = {392, 26, 6, 40};
+  const std::vector<std::string> expected = {
+      "rect 0,0,400,300 pen0 101010/101010",   // ground: window
+      "rect 0,0,44,300 pen0 505050/505050",    // column: button face
+      "line 399,0,399,300 pen2 202020",        // frame lines: window text
+      "line 0,299,400,299 pen2 202020",
+      "rect 0,0,400,26 pen2 505050/505050",    // title bar: button face
+      "text 9,6 song bold 606060 'TovenkV3.16'",  // caption and button labels: button text
+      "text 382,6 song bold 606060 '\xA1\xC1'",
+      "text 358,6 song bold 606060 '\xA3\xAD'",
+      "text 320,6 song bold 606060 '\xC9\xE8\xD6\xC3'",
+      "text 292,6 song bold 606060 '\xCF\xD4\xCA\xBE'",
+      "text 264,6 song bold 606060 '\xC0\xE0\xB1\xF0'",
+      "rect 45,26,226,98 pen2 303030/101010",  // selection frame: highlight on the window colour
+      "pic 48,30 #1",
+      "text 114,56 yahei 202020 'Notepad'",     // names: window text
+      "rect 230,30,294,94 pen0 202020/101010",  // no picture: window text box on the window colour
+      "text 296,56 yahei 202020 'ABCDEFGHIJKLMNO...'",
+      "rect 392,26,398,66 pen0 202020/202020",  // scroll mark: window text
+      "rect 4,26,44,46 pen0 303030/303030",     // the open category: highlight, highlight text
+      "text 13,28 yahei 404040 'ab'",
+      "rect 4,46,44,66 pen0 505050/505050",     // the others: button face, button text
+      "text 7,48 yahei 606060 'cdef'",
+  };
+  EXPECT_EQ(Describe(view::BuildLauncherPaint(s)), expected);
+}
+
+TEST(ViewPaintHighContrast, HoveredButtonShowsTheHighlightWithHighlightText) {
+  struct Case { bool contrast; int hovered; std::string box; std::vector<unsigned> labelColours; };
+  const Case cases[] = {
+      {true, 1, "rect 376,0,400,25 pen2 303030/303030", {0x404040, 0x606060, 0x606060, 0x606060, 0x606060}},
+      {true, 4, "rect 292,0,318,25 pen2 303030/303030", {0x606060, 0x606060, 0x606060, 0x404040, 0x606060}},
+      {true, -1, "", {0x606060, 0x606060, 0x606060, 0x606060, 0x606060}},
+      // The theme leaves every label white, hovered or not.
+      {false, 1, "rect 376,0,400,25 pen2 0000FF/0000FF", {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
+      {false, 4, "rect 292,0,318,25 pen2 D2852C/D2852C", {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
+  };
+  for (const Case& c : cases) {
+    view::ViewState s = Fixture();
+    if (c.contrast) s.highContrast = kSystem;
+    s.hoveredButton = c.hovered;
+    const view::DisplayList list = view::BuildLauncherPaint(s);
+    const std::vector<std::string> all = Describe(list);
+    EXPECT_EQ(all[6].rfind("rect", 0) == 0 ? all[6] : "", c.box) << c.contrast << " " << c.hovered;
+    const size_t firstLabel = c.box.empty() ? 6 : 7;
+    std::vector<unsigned> labelColours;
+    for (size_t i = firstLabel; i < firstLabel + 5; ++i) labelColours.push_back(list.commands[i].textColour);
+    EXPECT_EQ(labelColours, c.labelColours) << c.contrast << " " << c.hovered;
+  }
+}
+
+TEST(ViewPaintHighContrast, NoThemeOrCatalogueColourShows) {
+  // Whatever the stored background and the labels' own colours, only the six system colours show.
+  view::ViewState s = Fixture();
+  s.background = 0x7F123456;
+  s.titleBar = 0x00ABCDEF;
+  s.categories[0].textColour = 0x00FF00;
+  s.categories[1].backColour = 0x0000FF;
+  s.highContrast = kSystem;
+  s.highlight = 2;
+  s.hoveredButton = view::kHideButton;
+  s.scrollMark = {392, 26, 6, 40};
+  const std::vector<view::Colour> system = {kSystem.window,     kSystem.windowText, kSystem.highlight,
+                                            kSystem.highlightText, kSystem.buttonFace, kSystem.buttonText};
+  auto isSystem = [&](view::Colour c) { return std::find(system.begin(), system.end(), c) != system.end(); };
+  for (const DrawCommand& c : view::BuildLauncherPaint(s).commands) {
+    if (c.kind == DrawKind::Rectangle || c.kind == DrawKind::Line) {
+      EXPECT_TRUE(isSystem(c.penColour)) << Describe(c);
+      if (c.kind == DrawKind::Rectangle) {
+        EXPECT_TRUE(isSystem(c.brushColour)) << Describe(c);
+      }
+    }
+    if (c.kind == DrawKind::Text) {
+      EXPECT_TRUE(isSystem(c.textColour)) << Describe(c);
+    }
   }
 }

@@ -3,7 +3,6 @@
 // highlight and the names.
 #include <windows.h>
 
-#include "platform/dib_win.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "view/colour_theme.h"
 #include "view/gdi_replay_win.h"
 #include "view/launcher_paint.h"
+#include "wine/paint_surface.h"
 
 namespace {
 
@@ -21,42 +21,7 @@ constexpr view::Colour kGreen = 0x00C800;  // red 0, green 200, blue 0
 constexpr view::Colour kBlue = 0xFF0000;               // red 0, green 0, blue 255
 constexpr view::Colour kLabelBlue = 0xFF8800;
 
-// A 32-bit top-down surface whose pixels can be read straight from memory.
-class Surface {
- public:
-  Surface(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info = TopDownBitmapInfo(width, height, 32);
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    previous_ = SelectObject(dc_, bitmap_);
-  }
-  ~Surface() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  // COLORREF layout, 0x00BBGGRR.
-  view::Colour At(int x, int y) const {
-    GdiFlush();
-    const std::uint32_t p = bits_[static_cast<size_t>(y) * width_ + x];  // 0x00RRGGBB in memory order
-    return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
-  }
-  // How many pixels of the box [left, right) x [top, bottom) have this colour.
-  int Count(view::Colour colour, int left, int top, int right, int bottom) const {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += At(x, y) == colour;
-    return n;
-  }
-
- private:
-  int width_, height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
-};
+using Surface = PaintSurface;
 
 // A picture as the view makes them: rows top to bottom, green above and blue below its middle
 // (or all one colour), so that a picture drawn upside down shows.
