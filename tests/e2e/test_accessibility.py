@@ -181,7 +181,7 @@ class AccessibilityTest(LauncherTestCase):
         self.assertTrue(wait_until(lambda: probe("focus", "TovenkMainWindow")[1][1:] == ["TovenkCanvas"], 5),
                         "the canvas did not take the keys")
 
-        hook = subprocess.Popen([WINE, CLIENT, "events", 15000], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+        hook = subprocess.Popen([WINE, CLIENT, "events", "15000"], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: hook.poll() is None and hook.kill())
         lines = []
