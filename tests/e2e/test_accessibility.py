@@ -94,7 +94,7 @@ class AccessibilityTest(LauncherTestCase):
         app = self.new_launcher()
         recorder = install_recorder(app, "tools/opened.exe")
         items = [("张喆", MISSING), ("Alpha", MISSING), ("Beta", "##APP##tools\\opened.exe")] + \
-                [("item%d" % i, MISSING) for i in range(4, 9)]
+                [("item%d" % i, MISSING) for i in range(4, 13)]
         w, grid = self.start(app, {"常用": items, "工具": [("画图", MISSING)]}, "常用")
 
         parts = tree()
@@ -107,9 +107,10 @@ class AccessibilityTest(LauncherTestCase):
         self.assertTrue(parts["tab:1"]["state"] & SELECTED and not parts["tab:2"]["state"] & SELECTED)
         self.assertEqual(parts["tab:2"]["action"], "打开")
         self.assertEqual((grid_part["role"], grid_part["name"]), (ROLE_LIST, "常用"))
-        names = [parts["item:%d" % i]["name"] for i in range(1, 9)]
+        names = [parts["item:%d" % i]["name"] for i in range(1, 13)]
         self.assertEqual(names, [n for n, _ in items], "the names are the items' own, 喆 included")
-        for i in range(1, 9):
+        self.assertTrue(parts["item:12"]["state"] & OFFSCREEN, "the lowest row lies below the window")
+        for i in range(1, 13):
             part = parts["item:%d" % i]
             x, y, cw, ch = grid.cell(i)
             self.assertEqual(part["role"], ROLE_LISTITEM)
@@ -133,7 +134,7 @@ class AccessibilityTest(LauncherTestCase):
         # Navigation follows the arrow keys; accSelect moves the selection as a click does.
         self.assertEqual(reader("nav", 1, NAVDIR_RIGHT), ["to=2"])
         self.assertEqual(reader("nav", 1, NAVDIR_DOWN), ["to=3"])
-        self.assertEqual(reader("nav", 8, NAVDIR_RIGHT)[0].split()[0], "to=none")
+        self.assertEqual(reader("nav", 12, NAVDIR_RIGHT)[0].split()[0], "to=none")
         self.assertEqual(answer(reader("select", 2, SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION)[0])["hr"], 0)
         ex, ey = grid.highlight_left_edge(2)
         framed = screen.wait_shot("access-selected", lambda s: s.pixel(w.left + ex, w.top + ey) == (255, 0, 0))
