@@ -36,6 +36,7 @@
 #include "store/store_texts.h"
 #include "ui/launcher_window_win.h"
 #include "view/access_model.h"
+#include "view/access_events_win.h"
 #include "view/access_server_win.h"
 #include "view/find_view_win.h"
 #include "view/launcher_paint_win.h"

@@ -34,10 +34,6 @@ static_assert(access_model::kStateSelected == STATE_SYSTEM_SELECTED && access_mo
               access_model::kStateSelectable == STATE_SYSTEM_SELECTABLE &&
               access_model::kStateHasPopup == STATE_SYSTEM_HASPOPUP);
 
-// Object numbers of the grid and the category column on the canvas: the events name them, and
-// WM_GETOBJECT answers them (positive numbers are the window's own).
-constexpr LONG kListObjectId = 1;
-constexpr LONG kTabListObjectId = 2;
 // A reader's default action, posted to the canvas.
 constexpr UINT kAccessActionMessage = WM_APP + 1;
 
@@ -56,20 +52,9 @@ struct Snapshot {
   access_model::Situation situation;
 };
 
-access_model::Situation SituationNow(const LauncherWindow& window) {
-  access_model::Situation situation;
-  situation.selected = ShownSelection();
-  situation.canvasFocused = window.canvas && GetFocus() == window.canvas;
-  situation.finding = FindViewActive();
-  situation.foundCategories = &FoundCategoryNames();
-  return situation;
-}
-
 Snapshot TakeSnapshot(const LauncherWindow& window) {
-  return {CurrentViewState(window), SituationNow(window)};
+  return {CurrentViewState(window), ReaderSituation(window)};
 }
-
-access_model::Summary g_announced;
 
 BSTR MakeBstr(const GbkText& text) {
   const std::wstring wide = WideFromAnsi(text);
@@ -460,34 +445,16 @@ class AccessibleObject final : public IAccessible {
   ULONG references_ = 1;
 };
 
-void Notify(const LauncherWindow& window, const access_model::Event& e) {
-  DWORD event = EVENT_OBJECT_FOCUS;
-  switch (e.kind) {
-    case access_model::EventKind::Focus:
-      event = EVENT_OBJECT_FOCUS;
-      break;
-    case access_model::EventKind::Selection:
-      event = EVENT_OBJECT_SELECTION;
-      break;
-    case access_model::EventKind::Reorder:
-      event = EVENT_OBJECT_REORDER;
-      break;
-    case access_model::EventKind::NameChange:
-      event = EVENT_OBJECT_NAMECHANGE;
-      break;
-  }
-  const LONG object = e.target == access_model::EventTarget::Tab ? kTabListObjectId : kListObjectId;
-  NotifyWinEvent(event, window.canvas, object, e.index);
-}
-
-void Announce(const LauncherWindow& window, const view::ViewState& view, const access_model::Situation& situation) {
-  const access_model::Summary now = access_model::Summarize(view, situation, ShownListGeneration());
-  const std::vector<access_model::Event> events = access_model::EventsBetween(g_announced, now);
-  g_announced = now;
-  for (const access_model::Event& e : events) Notify(window, e);
-}
-
 }  // namespace
+
+access_model::Situation ReaderSituation(const LauncherWindow& window) {
+  access_model::Situation situation;
+  situation.selected = ShownSelection();
+  situation.canvasFocused = window.canvas && GetFocus() == window.canvas;
+  situation.finding = FindViewActive();
+  situation.foundCategories = &FoundCategoryNames();
+  return situation;
+}
 
 bool AnswerAccessibleObject(LauncherWindow& window, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const LONG id = static_cast<LONG>(lParam);
@@ -507,17 +474,6 @@ bool AnswerAccessibleObject(LauncherWindow& window, WPARAM wParam, LPARAM lParam
   ComPtr<IAccessible> object(new AccessibleObject(host, kind));
   *result = LresultFromObject(__uuidof(IAccessible), wParam, object.Get());
   return true;
-}
-
-void AnnounceAccessChanges(const LauncherWindow& window, const view::ViewState& painted) {
-  if (window.canvas) Announce(window, painted, SituationNow(window));
-}
-
-void AnnounceAccessFocus(const LauncherWindow& window, bool canvasFocused) {
-  if (!window.canvas || !g_announced.shown) return;
-  access_model::Situation situation = SituationNow(window);
-  situation.canvasFocused = canvasFocused;
-  Announce(window, CurrentViewState(window), situation);
 }
 
 bool RunAccessAction(LauncherWindow& window, UINT message) {

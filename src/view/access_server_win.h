@@ -1,23 +1,25 @@
 // src/view/access_server_win.h
 // The launcher's Active Accessibility server: the IAccessible objects a screen reader reaches
-// through WM_GETOBJECT, and the events (NotifyWinEvent) that announce what changed. The objects
-// hold no state of their own: every call asks the view model (view/access_model.h) about the
-// view as it is now, so what a reader is told is what the window shows. Nothing is made until a
-// reader asks; nothing is written, nothing painted for it.
+// through WM_GETOBJECT. The objects hold no state of their own: every call asks the view model
+// (view/access_model.h) about the view as it is now, so what a reader is told is what the window
+// shows. Nothing is made until a reader asks; nothing is written, nothing painted for it.
 #pragma once
 #include <windows.h>
 
 #include "ui/launcher_window_win.h"
-#include "view/view_model.h"
+#include "view/access_model.h"
+
+// Object numbers of the grid and the category column on the canvas: the events name them, and
+// WM_GETOBJECT answers them (positive numbers are the window's own).
+inline constexpr LONG kListObjectId = 1;
+inline constexpr LONG kTabListObjectId = 2;
 
 // WM_GETOBJECT on the frame or the canvas: the window's client object for OBJID_CLIENT, the grid
-// and the category column for their own object numbers (those of the events). True when answered.
+// and the category column for their own object numbers. True when answered.
 bool AnswerAccessibleObject(LauncherWindow& window, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-// The events for what changed since the last announcement; `painted` is the view just painted.
-void AnnounceAccessChanges(const LauncherWindow& window, const view::ViewState& painted);
-// The same when the canvas takes or loses the keyboard focus, from the view as it is.
-void AnnounceAccessFocus(const LauncherWindow& window, bool canvasFocused);
+// What a reader is told besides the view state: the selection, the keyboard focus, the results.
+access_model::Situation ReaderSituation(const LauncherWindow& window);
 
 // A default action a reader asked for runs from the canvas's message queue, after the reader's
 // call has returned (an action may open a menu or a box). True when `message` was one.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/item_store.h"
-#include "view/access_server_win.h"
+#include "view/access_events_win.h"
 #include "view/find_view_win.h"
 #include "view/gdi_replay_win.h"
 #include "view/item_pictures_win.h"

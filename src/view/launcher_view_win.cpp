@@ -3,6 +3,7 @@
 // pointer handlers, size and move events to the window placement.
 #include "view/launcher_view_win.h"
 
+#include "view/access_events_win.h"
 #include "view/access_server_win.h"
 #include "view/find_view_win.h"
 #include "view/grid_input_win.h"
