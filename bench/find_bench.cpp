@@ -9,9 +9,13 @@
 //          the first keystroke, which builds the launcher's index (once cold, then after every
 //          category file was rewritten through the program's write path, which makes the index
 //          read them all again); a wheel notch over the 10,000-item category.
+//  reader: over the same 10,000-item category, what a screen reader costs the window: the view
+//          state and facts each call reads, the whole model (every item's element), one call of
+//          a reader (in process, no marshalling), and the events of a moved selection.
 // Every item's icon is cached (one small picture shared by all).
 #include <windows.h>
 #include <gdiplus.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +26,7 @@
 #include "find/find_index.h"
 #include "icons/pixels24.h"
 #include "platform/file_io.h"
+#include "platform/handle_win.h"
 #include "platform/message_box.h"
 #include "store/app_dirs.h"
 #include "store/category_catalogue.h"
@@ -30,8 +35,13 @@
 #include "store/store_seams.h"
 #include "store/store_texts.h"
 #include "ui/launcher_window_win.h"
+#include "view/access_model.h"
+#include "view/access_events_win.h"
+#include "view/access_server_win.h"
+#include "view/find_view_win.h"
 #include "view/launcher_paint_win.h"
 #include "view/launcher_view_win.h"
+#include "view/view_state_win.h"
 
 namespace {
 
@@ -286,6 +296,76 @@ Figure TimeWheel() {
   return Summary(times);
 }
 
+struct ReaderFigures {
+  Figure snapshot, model, call, events;
+  bool focused = false;
+};
+
+// A screen reader over the open category: the objects answer as they would across processes.
+ReaderFigures TimeReader() {
+  ReaderFigures figures;
+  std::vector<double> snapshots, models, calls, events;
+  ComInitialization com;  // as the launcher's thread has it
+  // A focused canvas: a moved selection is announced with a focus and a selection event.
+  SetForegroundWindow(g_window.canvas);
+  SetFocus(g_window.canvas);
+  Settle();
+  figures.focused = GetFocus() == g_window.canvas;
+  IAccessible* client = nullptr;
+  AccessibleObjectFromWindow(g_window.canvas, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                             reinterpret_cast<void**>(&client));
+  IAccessible* list = nullptr;
+  if (client) {
+    VARIANT id;
+    VariantInit(&id);
+    id.vt = VT_I4;
+    id.lVal = access_model::kListChild;
+    IDispatch* dispatch = nullptr;
+    if (client->get_accChild(id, &dispatch) == S_OK && dispatch) {
+      dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&list));
+      dispatch->Release();
+    }
+  }
+  for (int round = 0; round < kRounds; ++round) {
+    Clock::time_point start = Clock::now();
+    const view::ViewState state = CurrentViewState(g_window);
+    access_model::Situation situation;
+    situation.selected = ShownSelection();
+    situation.finding = FindViewActive();
+    snapshots.push_back(MsSince(start));
+    start = Clock::now();
+    size_t named = 0;
+    for (int item = 1; item <= static_cast<int>(state.items.size()); ++item) {
+      named += access_model::ListItemElement(state, situation, item).name.size();
+    }
+    models.push_back(MsSince(start) + snapshots.back());
+    if (list) {
+      VARIANT item;
+      VariantInit(&item);
+      item.vt = VT_I4;
+      item.lVal = 5000 + round;
+      BSTR name = nullptr;
+      start = Clock::now();
+      list->get_accName(item, &name);
+      calls.push_back(MsSince(start));
+      SysFreeString(name);
+    }
+    // A moved selection: what the window adds to the paint that shows it.
+    SetShownSelection(round + 2);
+    start = Clock::now();
+    AnnounceAccessChanges(g_window, state);
+    events.push_back(MsSince(start));
+    if (named == 0) std::printf("  (no names)\n");
+  }
+  if (list) list->Release();
+  if (client) client->Release();
+  figures.snapshot = Summary(snapshots);
+  figures.model = Summary(models);
+  figures.call = Summary(calls);
+  figures.events = Summary(events);
+  return figures;
+}
+
 void PrintFigure(const char* what, const Figure& f, const char* goal) {
   std::printf("  %-62s %7.2f ms median %7.2f ms worst (%zu) %s\n", what, f.median, f.worst, f.count, goal);
 }
@@ -329,6 +409,7 @@ int main() {
   UseRunFolder(base, "one");
   OpenInWindow(one[0]);
   const Figure wheel = TimeWheel();
+  const ReaderFigures reader = TimeReader();
   DestroyWindow(g_window.canvas);
   g_window.frame = g_window.canvas = nullptr;
 
@@ -340,6 +421,13 @@ int main() {
   PrintFigure("Backspace, back to the open category at the last", keys.backspace, "");
   std::printf("  %-62s %7.2f ms\n", "  beside: opening one of the 50 categories (200 items)", openSpread);
   PrintFigure("wheel notch, 10,000-item category: WM_MOUSEWHEEL -> painted", wheel, "goal < 16 ms");
+  std::printf("  %-62s %7.2f ms\n", "  beside: opening the 10,000-item category", openOne);
+  std::printf("screen reader, 10,000-item category:\n");
+  PrintFigure("view state and facts a reader's call reads", reader.snapshot, "");
+  PrintFigure("the whole model: every item's element", reader.model, "goal < 5 ms");
+  PrintFigure("one reader's call, get_accName of an item, through Wine's COM", reader.call, "goal < 16 ms");
+  PrintFigure(reader.focused ? "events of a moved selection, canvas focused (2 events)"
+                             : "events of a moved selection, canvas not focused (none)", reader.events, "goal < 1 ms");
   std::printf("  %-62s %7.2f ms\n", "  beside: opening the 10,000-item category", openOne);
 
   SetStoreSeams(StoreSeams{});

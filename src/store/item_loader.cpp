@@ -20,6 +20,7 @@
 namespace {
 
 ItemTable g_table;
+uint64_t g_tableGeneration = 0;  // counts the changes of g_table's items
 // Counts reload passes. Message pumping inside a pass can start another reload (a click on a
 // category label, a menu command); the older pass then stops instead of mixing the two grids.
 uint64_t g_passes = 0;
@@ -89,6 +90,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
   bool repeat = false;
   GridValues grid = seam::CurrentGridValues();
   g_table.clear();
+  ++g_tableGeneration;
   if (grid.columns == 0) {
     grid.columns = 2;
     seam::SetColumnCount(2);
@@ -139,6 +141,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     }
   }
   g_rebuiltKeys.Flush();
+  ++g_tableGeneration;  // the items that came during the pass
   seam::PaintLauncher();
   if (!seam::LetMessagesRun() || superseded()) return;
   if (repeat && repeats < kMaxReloadRepeats) ReloadPass(chain, repeats + 1);
@@ -149,6 +152,8 @@ void ReloadPass(ReloadChain& chain, int repeats) {
 }  // namespace
 
 const ItemTable& GetItemTable() { return g_table; }
+
+uint64_t ItemTableGeneration() { return g_tableGeneration; }
 
 void ReloadItems() {
   ReloadChain chain;

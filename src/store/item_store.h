@@ -30,6 +30,9 @@ struct ItemRecord {
 // not in it, but its section still takes its cell in the grid.
 using ItemTable = std::vector<ItemRecord>;
 const ItemTable& GetItemTable();
+// Changes whenever the ItemTable is rebuilt, and once more when a rebuild is done: a position in
+// the table names the same item for as long as this stays.
+uint64_t ItemTableGeneration();
 
 // Rebuilds the ItemTable from the open category file: lays out the cells, notes each item's cached
 // icon file and extracts the icons that are missing (each cache file written as it is made, the

@@ -38,6 +38,7 @@ struct FindView {
   int selected = -1;
   view::GridScroll scroll;
   int restoreHighlight = -1;  // what the open category showed framed when finding began
+  uint64_t generation = 0;    // counts the changes of the results shown
 };
 
 FindView& Find() {
@@ -69,6 +70,7 @@ void Search() {
   f.stamped.assign(f.shown.size(), false);
   f.selected = -1;
   f.scroll = view::GridScroll{};
+  ++f.generation;
 }
 
 bool IsFound(int item) { return view::IsItemPosition(item, Find().shown.size()); }
@@ -118,6 +120,10 @@ const ItemTable& ShownItemsForPictures(const view::ViewState& state) {
   }
   return f.shown;
 }
+
+const std::vector<GbkText>& FoundCategoryNames() { return Find().categoryNames; }
+
+uint64_t ShownListGeneration() { return ItemTableGeneration() + Find().generation; }
 
 int ShownSelection() { return FindViewActive() ? Find().selected : LauncherPointer().selectedItemIndex; }
 
@@ -206,6 +212,7 @@ void LeaveFindView(LauncherWindow& window) {
   f.categoryIndexes.clear();
   f.selected = -1;
   f.scroll = view::GridScroll{};
+  ++f.generation;
   PaintLauncher(window, f.restoreHighlight);
 }
 

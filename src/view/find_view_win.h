@@ -23,6 +23,12 @@ const ItemTable& ShownItems();
 // of one paint.
 const ItemTable& ShownItemsForPictures(const view::ViewState& state);
 
+// The category of each found item, in result order (empty outside the find view).
+const std::vector<GbkText>& FoundCategoryNames();
+// Changes whenever the items shown change places (a category opened or reloaded, new results,
+// the find view entered or left): a position names the same item for as long as this stays.
+uint64_t ShownListGeneration();
+
 // The selection of the grid shown: SelectedItemIndex, or the found item picked (1-based, -1).
 int ShownSelection();
 void SetShownSelection(int item);

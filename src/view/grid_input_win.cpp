@@ -134,6 +134,8 @@ bool GridKeyDown(LauncherWindow& window, WPARAM key) {
   }
 }
 
+void SelectShownItem(LauncherWindow& window, int item) { SelectItem(window, GridCells(window), item); }
+
 void TakeKeyboardFocus(const LauncherWindow& window) {
   if (window.canvas && GetFocus() != window.canvas) SetFocus(window.canvas);
 }

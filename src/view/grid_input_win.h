@@ -17,6 +17,10 @@ void ResetGridScroll();
 // A press on the canvas gives it the keyboard focus, so keys typed next go to the grid.
 void TakeKeyboardFocus(const LauncherWindow& window);
 
+// Selects item `item` (1-based) of the grid shown, brings it into view and paints it framed, as
+// the keys do.
+void SelectShownItem(LauncherWindow& window, int item);
+
 // Selects item `item` (1-based) of the open category, brings it into view, paints it framed and
 // pops the item menu up: at the pointer, or with `atCell` at the middle of the item's cell.
 void ShowItemMenuFor(LauncherWindow& window, int item, bool atCell);

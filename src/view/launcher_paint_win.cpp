@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/item_store.h"
+#include "view/access_events_win.h"
 #include "view/find_view_win.h"
 #include "view/gdi_replay_win.h"
 #include "view/item_pictures_win.h"
@@ -40,6 +41,8 @@ bool PaintLauncherOn(const LauncherWindow& window, int highlight) {
   ReplayDisplayList(back, picture);
   WindowDc canvas(window.canvas);
   if (canvas) BitBlt(canvas.Get(), 0, 0, picture.width, picture.height, back, 0, 0, SRCCOPY);
+  // Readers hear of a change once it shows.
+  AnnounceAccessChanges(window, state);
   return pending;
 }
 

@@ -3,6 +3,8 @@
 // pointer handlers, size and move events to the window placement.
 #include "view/launcher_view_win.h"
 
+#include "view/access_events_win.h"
+#include "view/access_server_win.h"
 #include "view/find_view_win.h"
 #include "view/grid_input_win.h"
 #include "view/launcher_paint_win.h"
@@ -20,7 +22,13 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   *result = 0;
   if (HandleFindViewPointer(window, message, wParam, lParam)) return true;
+  if (RunAccessAction(window, message)) return true;
   switch (message) {
+    case WM_GETOBJECT:
+      return AnswerAccessibleObject(window, wParam, lParam, result);
+    case WM_SETFOCUS:
+      AnnounceAccessFocus(window, true);
+      return false;
     case WM_MOUSEMOVE:
       CanvasPointerMoved(window, X(lParam), Y(lParam), PointerKeyState(wParam));
       return true;
@@ -48,6 +56,7 @@ bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LP
       return true;
     case WM_KILLFOCUS:
       HideSwapLabel();  // the partner stays
+      AnnounceAccessFocus(window, false);
       return false;
     default:
       return false;
@@ -64,7 +73,10 @@ bool HandleMainWindowMessage(LauncherWindow& window, UINT message, WPARAM wParam
     case WM_MOVE:
       MainWindowMoved();
       return false;
+    case WM_GETOBJECT:
+      return AnswerAccessibleObject(window, wParam, lParam, result);
     case WM_DESTROY:
+      DisconnectAccessibleObjects();
       MainWindowClosing();
       return false;  // the main window saves the geometry and leaves the message loop
     case WM_MOUSEMOVE:

@@ -42,8 +42,6 @@ void HideButtonPressed(const LauncherWindow& launcher) {
   ShowWindow(window, SW_HIDE);
 }
 
-namespace {
-
 void TitleButtonPressed(LauncherWindow& launcher, int button) {
   switch (button) {
     case view::kCloseButton:
@@ -65,8 +63,6 @@ void TitleButtonPressed(LauncherWindow& launcher, int button) {
       break;
   }
 }
-
-}  // namespace
 
 void CategoryLabelPressed(size_t index) {
   const CategoryList& list = GetCategoryList();

@@ -32,6 +32,9 @@ void CanvasRightPress(LauncherWindow& window, int x, int y, int keys);
 void CanvasDoubleClick(LauncherWindow& window, int x, int y);
 // What a press on "－" does: the window goes away (the tray or the hotkey bring it back).
 void HideButtonPressed(const LauncherWindow& window);
+// A press on title-bar button `button` (view::kCloseButton ...): its menu, the window hidden, or
+// the question before leaving.
+void TitleButtonPressed(LauncherWindow& window, int button);
 // A press on label `index` (0-based): that category is selected and opened.
 void CategoryLabelPressed(size_t index);
 // A folder item (1-based) offers "预览内容(目录)" in its menu.

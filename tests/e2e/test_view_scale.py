@@ -1,6 +1,7 @@
 """The launcher at display scales of 150 % and 200 % (the display's LogPixels at 144 and 192): the
 window, the title bar, the cells, the icons and the text are 1.5 and 2 times their size at 96 DPI,
-a press in the middle of a scaled cell picks that item, the hotkey window is laid out at the scale,
+a press in the middle of a scaled cell picks that item, a screen reader is told each item's scaled
+cell as its place, the hotkey window is laid out at the scale,
 and a WM_DPICHANGED with a rectangle makes the running window take it and repaint at the new scale
 (a false DPI of 960 or 0 in it counts as 480 or 96).
 
@@ -17,7 +18,7 @@ INSIDE = os.environ.get("TOVENK_VIEW_SCALE") == "1"
 if INSIDE:
     import e2e_screen as screen
     from e2e_view_data import Grid, add_category, write_view_settings
-    from tovenk_e2e import MAIN_CLASS, WINE, WM_COMMAND, LauncherTestCase, probe, wait_until
+    from tovenk_e2e import MAIN_CLASS, PROBE, WINE, WM_COMMAND, LauncherTestCase, probe, wait_until
 else:
     LauncherTestCase = unittest.TestCase
 
@@ -149,6 +150,23 @@ class ViewScaleTest(LauncherTestCase):
                 self.assertNotEqual(shot.pixel(w.left + o[0] + s.at(1), w.top + (o[1] + o[3]) // 2), RED)
         screen.move_pointer(*FAR)
 
+    def check_reader_places(self, w, dpi):
+        """A screen reader (msaa_client) is told each item's scaled cell on the screen as its place."""
+        client = os.path.join(os.path.dirname(PROBE), "msaa_client.exe")
+        done = subprocess.run([WINE, client, "tree"], stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+        self.assertEqual(done.returncode, 0, "msaa_client tree failed")
+        places = {}
+        for line in done.stdout.decode("ascii").splitlines():
+            words = line.split()
+            loc = [w for w in words if w.startswith("loc=")]
+            if words[0].startswith("item:") and loc:
+                places[int(words[0][5:])] = tuple(map(int, loc[0][4:].split(",")))
+        s = Scaled(dpi)
+        for j in range(1, ITEMS + 1):
+            left, top, right, bottom = s.cell(j)
+            self.assertEqual(places.get(j), (w.left + left, w.top + top, right - left, bottom - top),
+                             "the place of item %d at %d DPI" % (j, dpi))
+
     def check_hotkey_window(self, w, dpi):
         """A secondary window: the hotkey window is laid out at the launcher's DPI, centred on it."""
         probe("post", w.hwnd, WM_COMMAND, CUSTOM_HOTKEY, 0)
@@ -201,6 +219,7 @@ class ViewScaleTest(LauncherTestCase):
                 self.assertEqual((w.width, w.height), (scaled(FORM[0], dpi), scaled(FORM[1], dpi)))
                 self.check_scale(self.shot_when_painted(w, Scaled(dpi), "scale-%d" % dpi), w, dpi, at96)
                 self.check_press_picks(w, dpi, 3)
+                self.check_reader_places(w, dpi)
                 if dpi == 144:
                     self.check_hotkey_window(w, dpi)
                 app.cleanup()

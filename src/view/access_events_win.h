@@ -1,0 +1,12 @@
+// src/view/access_events_win.h
+// The events (NotifyWinEvent) that tell screen readers what changed: derived in one place, by
+// comparing what a reader knew at the last announcement with the view just shown.
+#pragma once
+#include "ui/launcher_window_win.h"
+#include "view/view_model.h"
+
+// After a paint: the events for what changed since the last announcement; `painted` is the view
+// just painted, so a reader hears of a change once it shows.
+void AnnounceAccessChanges(const LauncherWindow& window, const view::ViewState& painted);
+// The same when the canvas takes or loses the keyboard focus, from the view as it is.
+void AnnounceAccessFocus(const LauncherWindow& window, bool canvasFocused);
