@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the 32-bit product, leaves it in dist/Tovenk.exe for Windows users and runs it under Wine
+# Builds the 32-bit product, leaves it in dist/Tovenk.exe for Windows users (with the guide and
+# the notices beside it, as a release ships them) and runs it under Wine
 # from run/ (its data folder stays there between runs), on the current X display or, without one,
 # on a virtual display that this script starts. On a machine that cannot run 32-bit programs the
 # 64-bit twin runs instead, and the script says so.
@@ -16,6 +17,7 @@ for preset in "${presets[@]}"; do
 done
 mkdir -p dist run
 cp build/win32/Tovenk.exe dist/Tovenk.exe
+cp release/README.txt release/NOTICES.txt dist/
 cp "build/$target/Tovenk.exe" run/Tovenk.exe
 echo "run: the Windows program is in $root/dist/Tovenk.exe"
 [ "$target" = win32 ] || echo "run: NOTICE: the 64-bit twin runs here, not the product: $(scripts/wine-target --why)"

@@ -14,6 +14,7 @@ PACKAGES=(
   icoutils liblnk-utils sox timidity timgm6mb-soundfont
   clang libclang-rt-14-dev
   unicode-data  # the source of the committed pinyin table, checked against it by a test
+  libz-mingw-w64-dev  # zlib for the product (a static library); its licence text goes into the notices
   qemu-user-static  # runs the 32-bit product where the kernel refuses 32-bit programs (scripts/emulate-32)
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # two monitors for Wine (scripts/with-two-monitors)
 )

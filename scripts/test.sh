@@ -80,7 +80,7 @@ run_tests env JOBS="$jobs" bash scripts/fuzz.sh 0
 step "build win32 (the product, its Wine tests and tools)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
-bash scripts/check-exe.sh build/win32/Tovenk.exe pei-i386
+bash scripts/check-exe.sh build/win32/Tovenk.exe pei-i386 shipped
 
 # Where the 64-bit twin still earns its time. Users get only the 32-bit program, so where 32-bit
 # programs run every Wine test and scenario runs against it, and the twin costs just its program,

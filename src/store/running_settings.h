@@ -6,10 +6,11 @@
 #include <functional>
 #include <string_view>
 
+#include "resources/program_version.h"
 #include "ui/check_marks.h"
 #include "store/gbk_text.h"
 
-inline constexpr const char kDefaultTitle[] = "TovenkV3.16";
+inline constexpr const char kDefaultTitle[] = "TovenkV" TOVENK_VERSION_TEXT;  // "TovenkV3.16"
 inline constexpr int32_t kDefaultIconSize = 64;
 inline constexpr int32_t kDefaultNameLength = 16;
 inline constexpr uint32_t kDefaultBackground = 13796652;  // red 44, green 133, blue 210
