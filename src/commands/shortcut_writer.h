@@ -1,8 +1,10 @@
 // src/commands/shortcut_writer.h
 // Every shortcut file (".lnk") the launcher writes goes through WriteShortcut: the user's
 // shortcuts of items and the temporary shortcuts of the item loader and the icon change. The file
-// is written by the Windows Script Host shell object ("WScript.Shell"): CreateShortcut, then the
-// properties of the shortcut object, then Save. Paths are byte strings in code page 936.
+// is written in the Script Host's terms, whatever writes it: CreateShortcut, then the properties
+// of the shortcut object by name, then Save. The program's own shell writes them through the
+// shell's link object (shortcut_shell_win.cpp), so it needs no Script Host. Paths are byte
+// strings in code page 936.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,7 +15,8 @@
 
 struct ShortcutRequest;  // store/store_seams.h
 
-// A shortcut object of the shell ("IWshShortcut"): properties are written by name.
+// A shortcut object: properties are written by the Script Host's names ("TargetPath",
+// "WorkingDirectory", "IconLocation", "WindowStyle", "Description", "Arguments", "Hotkey").
 class ShortcutObject {
  public:
   virtual ~ShortcutObject() = default;
@@ -31,8 +34,8 @@ class ShortcutShell {
   virtual std::unique_ptr<ShortcutObject> CreateShortcut(const GbkText& shortcutPath) = 0;
 };
 
-// The process's shell object (the one made at start-up), or nullptr when there is none; a shell
-// set with SetShortcutShell takes its place. The native build has none.
+// The process's shell (the shell link class found at start-up), or nullptr when there is none; a
+// shell set with SetShortcutShell takes its place. The native build has none.
 ShortcutShell* CurrentShortcutShell();
 // Puts `shell` in place of the process's shell object (nullptr goes back to it); for tests.
 void SetShortcutShell(ShortcutShell* shell);
