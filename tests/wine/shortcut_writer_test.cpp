@@ -206,6 +206,22 @@ TEST(ShortcutWriterWine, ReplacesAnOldFileAndRefusesATargetWithoutAFolder) {
   EXPECT_FALSE(file_io::FileExists(unsaved));
 }
 
+// Run only with the Script Host switched off for the process (its library disabled through
+// WINEDLLOVERRIDES: the CTest entry wine_shortcut_writer_without_script_host).
+TEST(ShortcutWriterWithoutScriptHost, ShortcutsAreStillWritten) {
+  ASSERT_EQ(ScriptHostShortcutShell(), nullptr) << "the Script Host is on";
+  ASSERT_TRUE(ProcessShellAutomation().created);
+  const std::string folder = ScratchFolder("lnk");
+  GbkText path = folder + "\\ed";
+  ASSERT_TRUE(WriteShortcut(path, "C:\\Tools\\ed.exe", "-n", GbkText("C:\\i.dll,2")));
+  const ShellReading reading = ReadWithShell(path);
+  EXPECT_EQ(reading.target, "C:\\Tools\\ed.exe");
+  EXPECT_EQ(reading.arguments, "-n");
+  EXPECT_EQ(reading.workingDirectory, "C:\\Tools\\");
+  EXPECT_EQ(reading.iconPath, "C:\\i.dll");
+  EXPECT_EQ(reading.iconIndex, 2);
+}
+
 TEST(ShortcutWriterWine, ReadingSomethingElseGivesNothing) {
   const std::string folder = ScratchFolder("lnk");
   ASSERT_TRUE(file_io::WriteWholeFile(folder + "\\fake.lnk", std::string(200, 'x')));
