@@ -43,13 +43,43 @@ class ShellLinkShortcut : public ShortcutObject {
     return property == "WindowStyle" && SUCCEEDED(link_->SetShowCmd(value));
   }
 
-  bool Save() override {
+  bool Save(ShortcutUse use) override {
+    if (use == ShortcutUse::kTemporary) return WriteTemporary();
     ComPtr<IPersistFile> file;
     return SUCCEEDED(link_->QueryInterface(IID_IPersistFile, file.PutVoid())) &&
            SUCCEEDED(file->Save(path_.c_str(), TRUE));
   }
 
  private:
+  // The link's bytes, as IPersistFile would store them, written by us: the shell's save also
+  // tells the desktop of the new file (Wine starts a program for every link saved), which a file
+  // read back and deleted at once does not need. A file written only in part is removed.
+  bool WriteTemporary() {
+    ComPtr<IPersistStream> persist;
+    if (FAILED(link_->QueryInterface(IID_IPersistStream, persist.PutVoid()))) return false;
+    IStream* made = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &made)) || !made) return false;
+    const ComPtr<IStream> stream(made);
+    if (FAILED(persist->Save(stream.Get(), TRUE))) return false;
+    STATSTG status{};
+    if (FAILED(stream->Stat(&status, STATFLAG_NONAME)) || status.cbSize.QuadPart > 1024 * 1024) return false;
+    std::string bytes(static_cast<size_t>(status.cbSize.QuadPart), '\0');
+    ULONG read = 0;
+    if (FAILED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr)) ||
+        FAILED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)) || read != bytes.size())
+      return false;
+    bool written = false;
+    {
+      Handle file(CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (!file) return false;
+      DWORD done = 0;
+      written = WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
+                done == bytes.size();
+    }
+    if (!written) DeleteFileW(path_.c_str());
+    return written;
+  }
+
   ComPtr<IShellLinkW> link_;
   std::wstring path_;
 };

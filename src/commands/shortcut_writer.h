@@ -15,6 +15,11 @@
 
 struct ShortcutRequest;  // store/store_seams.h
 
+// What a shortcut is for: a file the user keeps, or a temporary file that the program reads back
+// and deletes at once (the item loader's, the icon change's and the simulated run's). A kept
+// shortcut is saved by the shell, which tells the desktop of it; a temporary one is only written.
+enum class ShortcutUse { kKept, kTemporary };
+
 // A shortcut object: properties are written by the Script Host's names ("TargetPath",
 // "WorkingDirectory", "IconLocation", "WindowStyle", "Description", "Arguments", "Hotkey").
 class ShortcutObject {
@@ -23,7 +28,7 @@ class ShortcutObject {
   virtual bool PutText(std::string_view property, const GbkText& value) = 0;
   virtual bool PutNumber(std::string_view property, int32_t value) = 0;
   // Stores the file; false when it was not written.
-  virtual bool Save() = 0;
+  virtual bool Save(ShortcutUse use) = 0;
 };
 
 // The shell object that makes shortcut objects ("CreateShortcut").
@@ -49,13 +54,15 @@ void SetShortcutShell(ShortcutShell* shell);
 // True when the file was saved.
 bool WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments = {},
                    const std::optional<GbkText>& iconLocation = std::nullopt, int32_t windowStyle = 0,
-                   const GbkText& description = {}, const GbkText& hotkey = {});
+                   const GbkText& description = {}, const GbkText& hotkey = {},
+                   ShortcutUse use = ShortcutUse::kKept);
 
 // The same through a given shell (nullptr: there is none).
 bool WriteShortcutWith(ShortcutShell* shell, GbkText& shortcutPath, const GbkText& target,
                        const GbkText& arguments = {}, const std::optional<GbkText>& iconLocation = std::nullopt,
-                       int32_t windowStyle = 0, const GbkText& description = {}, const GbkText& hotkey = {});
+                       int32_t windowStyle = 0, const GbkText& description = {}, const GbkText& hotkey = {},
+                       ShortcutUse use = ShortcutUse::kKept);
 
 // The temporary shortcut of the item store (store seam "writeShortcut"): target, arguments and
-// icon location as requested; window style 0, no description, no hotkey.
+// icon location as requested; window style 0, no description, no hotkey; written as temporary.
 bool WriteShortcutRequest(const ShortcutRequest& request);

@@ -71,7 +71,7 @@ class ScriptHostShortcut : public ShortcutObject {
     return SUCCEEDED(PutProperty(object_.Get(), property, number));
   }
 
-  bool Save() override { return SUCCEEDED(CallMethod(object_.Get(), "Save", nullptr, 0, nullptr)); }
+  bool Save(ShortcutUse) override { return SUCCEEDED(CallMethod(object_.Get(), "Save", nullptr, 0, nullptr)); }
 
  private:
   ComPtr<IDispatch> object_;

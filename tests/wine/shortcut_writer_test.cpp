@@ -119,19 +119,27 @@ struct Pair {
 };
 
 // The program's writer and the Script Host's, shortcut by shortcut: the shell reads the same
-// fields from both files. With TOVENK_SHORTCUT_OUT set the pairs stay in its folders "ours" and
-// "wsh" for lnkinfo, listed in pairs.txt.
+// fields from both files, and from the program's temporary shortcut (written from the link's
+// stream, not saved by the shell). (Their bytes differ only where the link records when a folder
+// on the target's path was last read.) With TOVENK_SHORTCUT_OUT set the
+// shortcuts stay in its folders "ours", "temp" and "wsh" for lnkinfo, listed in pairs.txt.
 TEST(ShortcutWriterWine, TheScriptHostWritesTheSameFields) {
   ShortcutShell* scriptHost = ScriptHostShortcutShell();
   if (!scriptHost) GTEST_SKIP() << "no Script Host to compare with";
   const char* exportFolder = std::getenv("TOVENK_SHORTCUT_OUT");
   const std::string folder = exportFolder ? std::string(exportFolder) : ScratchFolder("pairs");
-  const std::string ours = folder + "\\ours", theirs = folder + "\\wsh";
+  const std::string ours = folder + "\\ours", temp = folder + "\\temp", theirs = folder + "\\wsh";
   ASSERT_TRUE(CreateDirectoryA(ours.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(temp.c_str(), nullptr));
   ASSERT_TRUE(CreateDirectoryA(theirs.c_str(), nullptr));
 
-  // A run folder with a program, and a report named outside code page 936 (보고서.docx).
-  const std::string run = ScratchFolder("run");
+  // A run folder with a program, and a report named outside code page 936 (보고서.docx). A link
+  // holds the write time of every folder on its target's path (lnkinfo shows it), so the targets
+  // lie where nothing else writes while the shortcuts are made: not in the temporary folder, where
+  // other programs come and go, but in a folder of this test on drive C (of the session's own
+  // prefix).
+  const std::string run = "C:\\tovenk-pairs-" + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(CreateDirectoryA(run.c_str(), nullptr));
   SetCurrentAppDirs(MakeAppDirs(run, "Tovenk.exe"));
   const std::string tools = run + "\\tools";
   ASSERT_TRUE(CreateDirectoryA(tools.c_str(), nullptr));
@@ -156,8 +164,10 @@ TEST(ShortcutWriterWine, TheScriptHostWritesTheSameFields) {
   std::string list;
   for (const Pair& p : pairs) {
     SCOPED_TRACE(p.name);
-    GbkText ourPath = ours + "\\" + p.name, theirPath = theirs + "\\" + p.name;
+    GbkText ourPath = ours + "\\" + p.name, tempPath = temp + "\\" + p.name, theirPath = theirs + "\\" + p.name;
     ASSERT_TRUE(WriteShortcut(ourPath, p.target, p.arguments, p.icon));
+    ASSERT_TRUE(WriteShortcut(tempPath, p.target, p.arguments, p.icon, 0, {}, {}, ShortcutUse::kTemporary));
+    ExpectSameReading(ReadWithShell(tempPath), ReadWithShell(ourPath));
     const bool scriptHostWrote = WriteShortcutWith(scriptHost, theirPath, p.target, p.arguments, p.icon);
     if (p.target == kept.path) {
       // Ours keeps the name the code page lacks: the target is the report by its long name.

@@ -4,7 +4,7 @@
 # it, Debian's lnkinfo (liblnk-utils): target, working directory, arguments, icon location, window
 # style 0, no description, no hotkey. Then the pairs of shortcuts written by the program and by
 # the Script Host's shell object: lnkinfo reads the same from both, field by field (every line it
-# prints). Runs inside scripts/with-wine.sh ($WINE set):
+# prints), and from the program's temporary shortcut of the same fields. Runs inside scripts/with-wine.sh ($WINE set):
 #   shortcut_lnkinfo_check.sh path/to/wine_shortcut_writer_test.exe
 set -euo pipefail
 [ -n "${WINE:-}" ] || { echo "run inside scripts/with-wine.sh" >&2; exit 1; }
@@ -46,6 +46,8 @@ done < <(iconv -f gbk -t utf-8 "$out/manifest.txt")
 pairs=0
 while IFS='|' read -r file compared; do
   ours=$(LC_ALL=C.UTF-8 lnkinfo -c windows-936 "$out/ours/$file")
+  temporary=$(LC_ALL=C.UTF-8 lnkinfo -c windows-936 "$out/temp/$file")
+  if [ "$temporary" != "$ours" ]; then echo "$file: lnkinfo reads the temporary shortcut differently"; status=1; fi
   if [ "$compared" = yes ]; then
     theirs=$(LC_ALL=C.UTF-8 lnkinfo -c windows-936 "$out/wsh/$file")
     if [ "$ours" != "$theirs" ]; then
