@@ -8,7 +8,9 @@
 //           item to write the temporary shortcut, to take it in, and the whole reload; the median
 //           of 3 rounds, the two writers in turn.
 //  write:   WriteShortcut alone, 200 shortcuts into one folder: milliseconds per shortcut, the
-//           median of 5 rounds.
+//           median of 5 rounds: the program's temporary shortcut (written from the link's
+//           stream), its kept one (saved by the shell, as the user's shortcuts are) and the
+//           Script Host's.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -134,24 +136,26 @@ void RemoveCachedIcons() {
 struct RebuildFigures {
   std::vector<double> write, takeIn, reload;  // ms per item, one per round
   bool allShown = true;
+  int messages = 0;  // in all rounds
 };
 
 void PrintRebuild(const std::vector<Writer>& writers, const std::vector<RebuildFigures>& figures, size_t items) {
   std::printf("rebuild: ReloadItems of %zu items whose cached icons are gone, median of %d rounds, ms per item\n",
               items, kRebuildRounds);
-  std::printf("  %-34s %12s %12s %12s\n", "writer", "write .lnk", "take it in", "reload");
+  std::printf("  %-34s %12s %12s %12s %14s\n", "writer", "write .lnk", "take it in", "reload", "messages/round");
   for (size_t w = 0; w < writers.size(); ++w)
-    std::printf("  %-34s %12.3f %12.3f %12.3f%s\n", writers[w].name, Median(figures[w].write),
-                Median(figures[w].takeIn), Median(figures[w].reload), figures[w].allShown ? "" : "  (items missing)");
+    std::printf("  %-34s %12.3f %12.3f %12.3f %14d%s\n", writers[w].name, Median(figures[w].write),
+                Median(figures[w].takeIn), Median(figures[w].reload), figures[w].messages / kRebuildRounds,
+                figures[w].allShown ? "" : "  (items missing)");
 }
 
 // WriteShortcut alone: ms per shortcut.
-double TimeWrites(const std::string& folder, int round) {
+double TimeWrites(const std::string& folder, int round, ShortcutUse use) {
   const std::string target = SystemDir() + "\\notepad.exe", icon = SystemDir() + "\\shell32.dll,3";
   const Clock::time_point start = Clock::now();
   for (int i = 0; i < kItems; ++i) {
     GbkText path = folder + "\\" + std::to_string(round) + "-" + std::to_string(i) + ".lnk";
-    WriteShortcut(path, target, "-x", icon);
+    WriteShortcut(path, target, "-x", icon, 0, {}, {}, use);
   }
   return MsSince(start) / kItems;
 }
@@ -183,6 +187,8 @@ int main() {
   SetCurrentAppDirs(MakeAppDirs(runDir, "Tovenk.exe"));
   CreateDirectoryA(CurrentAppDirs().dataDir.c_str(), nullptr);
   ConnectStore();
+  // The programs without an icon of their own are told as such at every rebuild ("获取图标失败"),
+  // whichever writer wrote their shortcut: the count is the same for both.
   int messages = 0;
   SetMessageBoxHandler([&](std::string_view, BoxButtons) {
     ++messages;
@@ -203,6 +209,7 @@ int main() {
       SetShortcutShell(writers[w].shell);
       RemoveCachedIcons();
       RebuildTimes times;
+      const int messagesBefore = messages;
       g_times = &times;
       const Clock::time_point start = Clock::now();
       ReloadItems();
@@ -213,20 +220,32 @@ int main() {
       rebuild[w].takeIn.push_back(times.takeInMs / n);
       rebuild[w].reload.push_back(reloadMs / n);
       rebuild[w].allShown = rebuild[w].allShown && GetItemTable().size() == items && times.writes == int(items);
+      rebuild[w].messages += messages - messagesBefore;
     }
   }
   PrintRebuild(writers, rebuild, items);
 
   std::printf("write: WriteShortcut alone, %d shortcuts (target, arguments, icon location), median of %d rounds\n",
               kItems, kWriteRounds);
-  for (const Writer& writer : writers) {
-    SetShortcutShell(writer.shell);
+  struct WriteKind {
+    const char* name;
+    ShortcutShell* shell;
+    ShortcutUse use;
+  };
+  std::vector<WriteKind> kinds = {{"shell link, temporary (rebuild)", nullptr, ShortcutUse::kTemporary},
+                                  {"shell link, kept (the user's)", nullptr, ShortcutUse::kKept}};
+  if (writers.size() > 1) kinds.push_back({writers[1].name, writers[1].shell, ShortcutUse::kKept});
+  for (const WriteKind& kind : kinds) {
+    SetShortcutShell(kind.shell);
     std::vector<double> perShortcut;
-    for (int round = 0; round < kWriteRounds; ++round) perShortcut.push_back(TimeWrites(links, round));
-    std::printf("  %-34s %9.3f ms per shortcut\n", writer.name, Median(perShortcut));
+    for (int round = 0; round < kWriteRounds; ++round) perShortcut.push_back(TimeWrites(links, round, kind.use));
+    std::printf("  %-34s %9.3f ms per shortcut\n", kind.name, Median(perShortcut));
   }
   SetShortcutShell(nullptr);
-  std::printf("items %zu of %zu; failure messages %d\n", items, paths.size(), messages);
+  bool sameMessages = true;
+  for (const RebuildFigures& figures : rebuild) sameMessages = sameMessages && figures.messages == rebuild[0].messages;
+  std::printf("items %zu of %zu; messages the same for every writer: %s\n", items, paths.size(),
+              sameMessages ? "yes" : "NO");
 
   CloseCurrentCategory();
   ReloadItems();  // releases the last table's pictures
@@ -237,5 +256,7 @@ int main() {
   RemoveTree(scratch);
   RemoveDirectoryA(base.c_str());
   Gdiplus::GdiplusShutdown(gdiplusToken);
-  return items == paths.size() && messages == 0 ? 0 : 1;
+  bool allShown = true;
+  for (const RebuildFigures& figures : rebuild) allShown = allShown && figures.allShown;
+  return items == paths.size() && allShown && sameMessages ? 0 : 1;
 }
