@@ -1,6 +1,7 @@
 // src/commands/shortcut_shell_win.cpp
-// Shortcut files written through the shell's link object (IShellLinkW, saved by IPersistFile),
-// property by property as the Script Host's shortcut object writes them onto that same object.
+// Shortcut files written through the shell's link object (IShellLinkW), property by property as
+// the Script Host's shortcut object writes them onto that same object; a kept shortcut is saved
+// by IPersistFile, a temporary one written from the link's IPersistStream.
 // Texts go over in Unicode converted from the ANSI code page; the target with its short
 // components in their long form.
 #include <windows.h>

@@ -214,6 +214,9 @@ TEST(ShortcutWriterWine, ReplacesAnOldFileAndRefusesATargetWithoutAFolder) {
   GbkText unsaved = folder + "\\missing\\y";  // its folder does not exist
   EXPECT_FALSE(WriteShortcut(unsaved, "C:\\t\\y.exe"));
   EXPECT_FALSE(file_io::FileExists(unsaved));
+  GbkText unsavedTemporary = folder + "\\missing\\z";
+  EXPECT_FALSE(WriteShortcut(unsavedTemporary, "C:\\t\\z.exe", "", std::nullopt, 0, {}, {}, ShortcutUse::kTemporary));
+  EXPECT_FALSE(file_io::FileExists(unsavedTemporary));
 }
 
 // Run only with the Script Host switched off for the process (its library disabled through
