@@ -69,7 +69,8 @@ class ItemCommandSystem {
   // ending in "\", for the command's temporary files: made at the first call, removed with what
   // it holds when the command is done. Empty when none can be made.
   virtual GbkText TempFolder() = 0;
-  // WriteShortcut with window style 0, no description, no hotkey; true when it was saved.
+  // WriteShortcut of a temporary shortcut with window style 0, no description, no hotkey; true
+  // when it was saved.
   virtual bool WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments,
                              const GbkText& iconLocation) = 0;
   virtual void RemoveFile(const GbkText& path) = 0;

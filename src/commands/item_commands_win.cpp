@@ -140,7 +140,7 @@ GbkText ProgramItemCommands::TempFolder() {
 
 bool ProgramItemCommands::WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments,
                                         const GbkText& iconLocation) {
-  return ::WriteShortcut(shortcutPath, target, arguments, iconLocation);
+  return ::WriteShortcut(shortcutPath, target, arguments, iconLocation, 0, {}, {}, ShortcutUse::kTemporary);
 }
 
 void ProgramItemCommands::RemoveFile(const GbkText& path) { file_io::RemoveFile(path); }

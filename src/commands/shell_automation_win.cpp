@@ -3,21 +3,37 @@
 
 #include <objbase.h>
 
+namespace {
+
+ComPtr<IShellLinkW> LinkFrom(IClassFactory* linkClass) {
+  ComPtr<IShellLinkW> link;
+  if (linkClass) linkClass->CreateInstance(nullptr, IID_IShellLinkW, link.PutVoid());
+  return link;
+}
+
+}  // namespace
+
 ShellAutomation& ProcessShellAutomation() {
   static ShellAutomation shell = [] {
     ShellAutomation made;
     CoInitialize(nullptr);
-    CLSID clsid;
-    if (SUCCEEDED(CLSIDFromProgID(L"WScript.Shell", &clsid)) &&
-        SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, made.object.PutVoid())))
-      made.created = static_cast<bool>(made.object);
+    // What CoCreateInstance does, split: the class is kept, so that a shortcut costs only the
+    // making of its object.
+    if (SUCCEEDED(CoGetClassObject(CLSID_ShellLink, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                   made.linkClass.PutVoid())))
+      made.created = static_cast<bool>(LinkFrom(made.linkClass.Get()));
     return made;
   }();
   return shell;
 }
 
+ComPtr<IShellLinkW> NewShellLink() {
+  ShellAutomation& shell = ProcessShellAutomation();
+  return shell.created ? LinkFrom(shell.linkClass.Get()) : ComPtr<IShellLinkW>();
+}
+
 void ReleaseShellAutomation() {
   ShellAutomation& shell = ProcessShellAutomation();
-  shell.object.Reset();
+  shell.linkClass.Reset();
   shell.created = false;
 }

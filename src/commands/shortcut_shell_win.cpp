@@ -1,112 +1,102 @@
 // src/commands/shortcut_shell_win.cpp
-// The shell object of the Script Host through OLE automation: names are looked up with
-// GetIDsOfNames and called with Invoke; texts go over as BSTRs converted from the ANSI code page,
-// the target with its short components in their long form.
+// Shortcut files written through the shell's link object (IShellLinkW), property by property as
+// the Script Host's shortcut object writes them onto that same object; a kept shortcut is saved
+// by IPersistFile, a temporary one written from the link's IPersistStream.
+// Texts go over in Unicode converted from the ANSI code page; the target with its short
+// components in their long form.
 #include <windows.h>
-#include <oleauto.h>
+#include <shobjidl.h>
 
 #include <string>
 #include <utility>
 
 #include "commands/shell_automation_win.h"
+#include "commands/shortcut_properties.h"
 #include "commands/shortcut_writer.h"
 #include "platform/ansi_path_win.h"
 
 namespace {
 
-BSTR ToBstr(const GbkText& text) {
-  int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  BSTR wide = SysAllocStringLen(nullptr, static_cast<UINT>(length));
-  if (wide && length > 0)
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide, length);
-  return wide;
-}
-
-BSTR LongBstr(const GbkText& path) {
-  const std::wstring wide = LongWidePath(path);
-  return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-}
-
-bool LookUp(IDispatch* object, std::string_view name, DISPID& id) {
-  std::wstring wide(name.begin(), name.end());  // member names are ASCII
-  LPOLESTR names[] = {wide.data()};
-  return SUCCEEDED(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id));
-}
-
-// Calls a method with the given arguments (in call order); `result` may be null.
-HRESULT CallMethod(IDispatch* object, std::string_view name, VARIANT* arguments, UINT count, VARIANT* result) {
-  DISPID id;
-  if (!LookUp(object, name, id)) return DISP_E_UNKNOWNNAME;
-  DISPPARAMS params{arguments, nullptr, count, 0};
-  return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result, nullptr, nullptr);
-}
-
-HRESULT PutProperty(IDispatch* object, std::string_view name, VARIANT& value) {
-  DISPID id;
-  if (!LookUp(object, name, id)) return DISP_E_UNKNOWNNAME;
-  DISPID named = DISPID_PROPERTYPUT;
-  DISPPARAMS params{&value, &named, 1, 1};
-  return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr,
-                        nullptr);
-}
-
-class ScriptHostShortcut : public ShortcutObject {
+class ShellLinkShortcut : public ShortcutObject {
  public:
-  explicit ScriptHostShortcut(ComPtr<IDispatch> object) : object_(std::move(object)) {}
+  ShellLinkShortcut(ComPtr<IShellLinkW> link, std::wstring path) : link_(std::move(link)), path_(std::move(path)) {}
 
   bool PutText(std::string_view property, const GbkText& value) override {
-    VARIANT text;
-    VariantInit(&text);
-    text.vt = VT_BSTR;
+    IShellLinkW* link = link_.Get();
     // The target by its long name: the shell opens a shortcut by its target's extension, and a
     // short name cuts that to three letters.
-    text.bstrVal = property == "TargetPath" ? LongBstr(value) : ToBstr(value);
-    if (!text.bstrVal) return false;
-    HRESULT result = PutProperty(object_.Get(), property, text);
-    VariantClear(&text);
-    return SUCCEEDED(result);
+    if (property == "TargetPath") return SUCCEEDED(link->SetPath(LongWidePath(value).c_str()));
+    if (property == "WorkingDirectory") return SUCCEEDED(link->SetWorkingDirectory(WideFromAnsi(value).c_str()));
+    if (property == "Arguments") return SUCCEEDED(link->SetArguments(WideFromAnsi(value).c_str()));
+    if (property == "Description") return SUCCEEDED(link->SetDescription(WideFromAnsi(value).c_str()));
+    if (property == "IconLocation") {
+      const std::optional<LinkIcon> icon = LinkIconOf(value);
+      return icon && SUCCEEDED(link->SetIconLocation(WideFromAnsi(icon->path).c_str(), icon->index));
+    }
+    if (property == "Hotkey") {
+      const std::optional<uint16_t> hotkey = HotkeyWord(value);
+      return hotkey && SUCCEEDED(link->SetHotkey(*hotkey));
+    }
+    return false;
   }
 
   bool PutNumber(std::string_view property, int32_t value) override {
-    VARIANT number;
-    VariantInit(&number);
-    number.vt = VT_I4;
-    number.lVal = value;
-    return SUCCEEDED(PutProperty(object_.Get(), property, number));
+    return property == "WindowStyle" && SUCCEEDED(link_->SetShowCmd(value));
   }
 
-  bool Save() override { return SUCCEEDED(CallMethod(object_.Get(), "Save", nullptr, 0, nullptr)); }
+  bool Save(ShortcutUse use) override {
+    if (use == ShortcutUse::kTemporary) return WriteTemporary();
+    ComPtr<IPersistFile> file;
+    return SUCCEEDED(link_->QueryInterface(IID_IPersistFile, file.PutVoid())) &&
+           SUCCEEDED(file->Save(path_.c_str(), TRUE));
+  }
 
  private:
-  ComPtr<IDispatch> object_;
+  // The link's bytes, as IPersistFile would store them, written by us: the shell's save also
+  // tells the desktop of the new file (Wine starts a program for every link saved), which a file
+  // read back and deleted at once does not need. A file written only in part is removed.
+  bool WriteTemporary() {
+    ComPtr<IPersistStream> persist;
+    if (FAILED(link_->QueryInterface(IID_IPersistStream, persist.PutVoid()))) return false;
+    IStream* made = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &made)) || !made) return false;
+    const ComPtr<IStream> stream(made);
+    if (FAILED(persist->Save(stream.Get(), TRUE))) return false;
+    STATSTG status{};
+    if (FAILED(stream->Stat(&status, STATFLAG_NONAME)) || status.cbSize.QuadPart > 1024 * 1024) return false;
+    std::string bytes(static_cast<size_t>(status.cbSize.QuadPart), '\0');
+    ULONG read = 0;
+    if (FAILED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr)) ||
+        FAILED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)) || read != bytes.size())
+      return false;
+    bool written = false;
+    {
+      Handle file(CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (!file) return false;
+      DWORD done = 0;
+      written = WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
+                done == bytes.size();
+    }
+    if (!written) DeleteFileW(path_.c_str());
+    return written;
+  }
+
+  ComPtr<IShellLinkW> link_;
+  std::wstring path_;
 };
 
-class ScriptHostShell : public ShortcutShell {
+class ShellLinkShell : public ShortcutShell {
  public:
   std::unique_ptr<ShortcutObject> CreateShortcut(const GbkText& shortcutPath) override {
-    ShellAutomation& automation = ProcessShellAutomation();
-    if (!automation.created || !automation.object) return nullptr;
-    VARIANT path;
-    VariantInit(&path);
-    path.vt = VT_BSTR;
-    path.bstrVal = ToBstr(shortcutPath);
-    if (!path.bstrVal) return nullptr;
-    VARIANT answer;
-    VariantInit(&answer);
-    HRESULT result = CallMethod(automation.object.Get(), "CreateShortcut", &path, 1, &answer);
-    VariantClear(&path);
-    ComPtr<IDispatch> shortcut;
-    if (SUCCEEDED(result) && (answer.vt == VT_DISPATCH || answer.vt == VT_UNKNOWN) && answer.punkVal)
-      answer.punkVal->QueryInterface(IID_IDispatch, shortcut.PutVoid());
-    VariantClear(&answer);
-    if (!shortcut) return nullptr;
-    return std::make_unique<ScriptHostShortcut>(std::move(shortcut));
+    ComPtr<IShellLinkW> link = NewShellLink();
+    if (!link) return nullptr;
+    return std::make_unique<ShellLinkShortcut>(std::move(link), WideFromAnsi(shortcutPath));
   }
 };
 
 }  // namespace
 
 ShortcutShell* ProcessShortcutShell() {
-  static ScriptHostShell shell;
+  static ShellLinkShell shell;
   return ProcessShellAutomation().created ? &shell : nullptr;
 }

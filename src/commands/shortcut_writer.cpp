@@ -24,7 +24,7 @@ void SetShortcutShell(ShortcutShell* shell) { g_shellOverride = shell; }
 
 bool WriteShortcutWith(ShortcutShell* shell, GbkText& shortcutPath, const GbkText& target, const GbkText& arguments,
                        const std::optional<GbkText>& iconLocation, int32_t windowStyle, const GbkText& description,
-                       const GbkText& hotkey) {
+                       const GbkText& hotkey, ShortcutUse use) {
   if (!EndsInLnk(shortcutPath)) shortcutPath += ".lnk";
   if (file_io::FileExists(shortcutPath)) file_io::RemoveFile(shortcutPath);
 
@@ -46,17 +46,18 @@ bool WriteShortcutWith(ShortcutShell* shell, GbkText& shortcutPath, const GbkTex
   shortcut->PutText("Hotkey", hotkey);
   // The item loader hands the file on to the item maker: a shortcut that was not stored must not
   // be reported as written.
-  return shortcut->Save();
+  return shortcut->Save(use);
 }
 
 bool WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments,
                    const std::optional<GbkText>& iconLocation, int32_t windowStyle, const GbkText& description,
-                   const GbkText& hotkey) {
+                   const GbkText& hotkey, ShortcutUse use) {
   return WriteShortcutWith(CurrentShortcutShell(), shortcutPath, target, arguments, iconLocation, windowStyle,
-                           description, hotkey);
+                           description, hotkey, use);
 }
 
 bool WriteShortcutRequest(const ShortcutRequest& request) {
   GbkText path = request.shortcutPath;
-  return WriteShortcut(path, request.target, request.arguments, request.iconLocation);
+  return WriteShortcut(path, request.target, request.arguments, request.iconLocation, 0, {}, {},
+                       ShortcutUse::kTemporary);
 }

@@ -1,8 +1,10 @@
 // src/commands/shortcut_writer.h
 // Every shortcut file (".lnk") the launcher writes goes through WriteShortcut: the user's
 // shortcuts of items and the temporary shortcuts of the item loader and the icon change. The file
-// is written by the Windows Script Host shell object ("WScript.Shell"): CreateShortcut, then the
-// properties of the shortcut object, then Save. Paths are byte strings in code page 936.
+// is written in the Script Host's terms, whatever writes it: CreateShortcut, then the properties
+// of the shortcut object by name, then Save. The program's own shell writes them through the
+// shell's link object (shortcut_shell_win.cpp), so it needs no Script Host. Paths are byte
+// strings in code page 936.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,14 +15,20 @@
 
 struct ShortcutRequest;  // store/store_seams.h
 
-// A shortcut object of the shell ("IWshShortcut"): properties are written by name.
+// What a shortcut is for: a file the user keeps, or a temporary file that the program reads back
+// and deletes at once (the item loader's, the icon change's and the simulated run's). A kept
+// shortcut is saved by the shell, which tells the desktop of it; a temporary one is only written.
+enum class ShortcutUse { kKept, kTemporary };
+
+// A shortcut object: properties are written by the Script Host's names ("TargetPath",
+// "WorkingDirectory", "IconLocation", "WindowStyle", "Description", "Arguments", "Hotkey").
 class ShortcutObject {
  public:
   virtual ~ShortcutObject() = default;
   virtual bool PutText(std::string_view property, const GbkText& value) = 0;
   virtual bool PutNumber(std::string_view property, int32_t value) = 0;
   // Stores the file; false when it was not written.
-  virtual bool Save() = 0;
+  virtual bool Save(ShortcutUse use) = 0;
 };
 
 // The shell object that makes shortcut objects ("CreateShortcut").
@@ -31,8 +39,8 @@ class ShortcutShell {
   virtual std::unique_ptr<ShortcutObject> CreateShortcut(const GbkText& shortcutPath) = 0;
 };
 
-// The process's shell object (the one made at start-up), or nullptr when there is none; a shell
-// set with SetShortcutShell takes its place. The native build has none.
+// The process's shell (the shell link class found at start-up), or nullptr when there is none; a
+// shell set with SetShortcutShell takes its place. The native build has none.
 ShortcutShell* CurrentShortcutShell();
 // Puts `shell` in place of the process's shell object (nullptr goes back to it); for tests.
 void SetShortcutShell(ShortcutShell* shell);
@@ -46,13 +54,15 @@ void SetShortcutShell(ShortcutShell* shell);
 // True when the file was saved.
 bool WriteShortcut(GbkText& shortcutPath, const GbkText& target, const GbkText& arguments = {},
                    const std::optional<GbkText>& iconLocation = std::nullopt, int32_t windowStyle = 0,
-                   const GbkText& description = {}, const GbkText& hotkey = {});
+                   const GbkText& description = {}, const GbkText& hotkey = {},
+                   ShortcutUse use = ShortcutUse::kKept);
 
 // The same through a given shell (nullptr: there is none).
 bool WriteShortcutWith(ShortcutShell* shell, GbkText& shortcutPath, const GbkText& target,
                        const GbkText& arguments = {}, const std::optional<GbkText>& iconLocation = std::nullopt,
-                       int32_t windowStyle = 0, const GbkText& description = {}, const GbkText& hotkey = {});
+                       int32_t windowStyle = 0, const GbkText& description = {}, const GbkText& hotkey = {},
+                       ShortcutUse use = ShortcutUse::kKept);
 
 // The temporary shortcut of the item store (store seam "writeShortcut"): target, arguments and
-// icon location as requested; window style 0, no description, no hotkey.
+// icon location as requested; window style 0, no description, no hotkey; written as temporary.
 bool WriteShortcutRequest(const ShortcutRequest& request);

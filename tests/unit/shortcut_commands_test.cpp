@@ -31,7 +31,8 @@ class ShortcutRecorder : public ShortcutShell {
       return true;
     }
     bool PutNumber(std::string_view, int32_t) override { return true; }
-    bool Save() override {
+    bool Save(ShortcutUse use) override {
+      EXPECT_EQ(use, ShortcutUse::kKept);  // the user's shortcuts are kept
       shell_.shortcuts.push_back(line_);
       return true;
     }

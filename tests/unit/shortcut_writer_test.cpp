@@ -33,8 +33,8 @@ class RecordingShell : public ShortcutShell {
       shell_.calls.push_back(std::string(property) + "#" + std::to_string(value));
       return property != shell_.refuse;
     }
-    bool Save() override {
-      shell_.calls.push_back("Save");
+    bool Save(ShortcutUse use) override {
+      shell_.calls.push_back(use == ShortcutUse::kTemporary ? "Save temporary" : "Save");
       return shell_.saves;
     }
 
@@ -110,7 +110,7 @@ TEST(ShortcutWriter, GivesUpWithoutAFileAndReportsIt) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(ShortcutWriter, TheStoreRequestCarriesNoStyleDescriptionOrHotkey) {
+TEST(ShortcutWriter, TheStoreRequestIsATemporaryShortcutWithNoStyleDescriptionOrHotkey) {
   RecordingShell shell;
   SetShortcutShell(&shell);
   ShortcutRequest request{"C:\\tmp\\Item.lnk", "C:\\t\\x.exe", "", ""};
@@ -118,7 +118,7 @@ TEST(ShortcutWriter, TheStoreRequestCarriesNoStyleDescriptionOrHotkey) {
   SetShortcutShell(nullptr);
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"CreateShortcut C:\\tmp\\Item.lnk", "TargetPath=C:\\t\\x.exe",
                                                    "WorkingDirectory=C:\\t\\", "IconLocation=", "WindowStyle#0",
-                                                   "Description=", "Arguments=", "Hotkey=", "Save"}));
+                                                   "Description=", "Arguments=", "Hotkey=", "Save temporary"}));
   GbkText path = "C:\\tmp\\x.lnk";
   EXPECT_FALSE(WriteShortcut(path, "C:\\t\\x.exe"));  // the native build has no shell object
 }

@@ -93,6 +93,15 @@ TEST_F(ShortcutCommandsWine, OneItemIntoTheChosenFolder) {
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(ShortcutCommandsWine, AShortcutThatCannotBeWrittenIsNotTold) {
+  const std::string gone = out_ + "\\gone";  // chosen, then removed before the write
+  Choose(gone);
+  RunItemShortcutCommand(modal_, 1);
+  EXPECT_EQ(choices_, 1);
+  EXPECT_FALSE(file_io::FileExists(gone + "\\Ed.lnk"));
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(ShortcutCommandsWine, BatchIntoANewFolderOnlyOnce) {
   Choose(out_);
   RunBatchShortcutsCommand(modal_);
