@@ -7,6 +7,8 @@
 //  - switching back to a category opened before;
 //  - growing the window so that about 300 more cells come into view;
 //  - the picture memory after opening ten 1,000-item categories;
+//  - the first open of a 1,000-item category whose cells in view all show PNG files, with the
+//    program's PNG reader and with GDI+ decoding them;
 //  - the cost of one picture by kind of cache file, both paths.
 // The store is the program's; the window is a canvas of this program's own with a back buffer,
 // painted as the program paints (PaintLauncherOn), the caption, sound and focus left out.
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "bench_cache_files.h"
+#include "icons/cache_image.h"
 #include "icons/icon_picture_win.h"
 #include "icons/item_picture_win.h"
 #include "platform/message_box.h"
@@ -181,8 +184,10 @@ void PrintPictureCosts(const std::string& dataDir, const CacheSamples& samples) 
         now.push_back(MsSince(start));
       }
     }
-    std::printf("  %-8s %7zu %12.3f %12.3f%s\n", kind, pool->size(), Median(old), Median(now),
-                std::string(kind) == "png" ? "   (PNG is decoded by GDI+ on both paths)" : "");
+    size_t ownReader = 0;
+    for (const std::string& bytes : *pool) ownReader += cache_image::Read(bytes).kind == cache_image::Kind::kPixels;
+    std::printf("  %-8s %7zu %12.3f %12.3f   (%zu decoded by the program's reader, the rest by GDI+)\n", kind,
+                pool->size(), Median(old), Median(now), ownReader);
   }
 }
 
@@ -213,6 +218,7 @@ int main() {
     if (!MakeCachedCategory(dataDir, name, 1000, samples)) return 1;
   if (!MakeCachedCategory(dataDir, "T", 10000, samples) || !MakeCachedCategory(dataDir, "R", 1000, samples)) return 1;
   if (!MakeCachedCategory(dataDir, "Z", 1000, samples)) return 1;  // a warm-up category
+  if (!MakeCachedCategory(dataDir, "P", 1000, samples, true)) return 1;
 
   ConnectStore();
   Canvas canvas;
@@ -229,6 +235,24 @@ int main() {
   const double firstOpenBefore = ClickLabelTodaysWay("A");
   const int todaysPictures1000 = g_todaysPictures;
   Row("first open, 1,000 items (label click -> painted)", firstOpen, firstOpenBefore, "< 100 ms, >= 40x");
+
+  // Every picture in view a PNG file: the program's reader against GDI+, in turns, each open
+  // after another category and with no picture made before.
+  {
+    std::vector<double> own, gdiplus;
+    for (int round = 0; round < 5; ++round)
+      for (PngDecoder decoder : {PngDecoder::kOwnReader, PngDecoder::kGdiplus}) {
+        SetPngDecoder(decoder);
+        ClickLabel("Z");
+        ItemPictureCache().Clear();
+        const double ms = ClickLabel("P");
+        if (round > 0) (decoder == PngDecoder::kOwnReader ? own : gdiplus).push_back(ms);  // round 0 warms the files
+      }
+    SetPngDecoder(PngDecoder::kOwnReader);
+    std::printf("  %-52s %12s %14s\n", "", "PNG reader", "GDI+ decodes");
+    Row("first open, 1,000 items, PNG pictures (median of 4)", Median(own), Median(gdiplus), "<= 20 ms");
+    std::printf("  (%zu pictures in view)\n", ItemPictureCache().Entries());
+  }
 
   ItemPictureCache().Clear();
   const double tenThousand = ClickLabel("T");

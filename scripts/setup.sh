@@ -8,6 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ gcc libc6-dev git python3
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   googletest
+  zlib1g-dev libz-mingw-w64-dev  # PNG data inflated by the program's own reader
   wine wine64 libwine fonts-wine
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 libgl1 libgnutls30
   xvfb xauth x11-utils xdotool imagemagick fonts-wqy-microhei locales libx11-dev
