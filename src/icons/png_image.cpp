@@ -78,7 +78,19 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 bool Named(std::string_view type, const char* name) { return type == std::string_view(name, 4); }
 
-// Chunks that may change how GDI+ renders the colours.
+
+// The colour-management chunks that leave GDI+'s pixels as the file holds them: a gamma of
+// 1/2.2 (what a display of gamma 2.2 needs no correction for), the sRGB chunk, and the sRGB
+// primaries and white point in cHRM. Wine's GDI+ ignores every colour chunk; Windows' GDI+
+// corrects the samples by another gamma, so such a file, and one with an ICC profile, is its.
+bool LeavesColoursAlone(std::string_view type, std::string_view data) {
+  if (Named(type, "gAMA")) return data.size() == 4 && BigU32(data, 0) == 45455;
+  if (Named(type, "sRGB")) return data.size() == 1 && uint8_t(data[0]) <= 3;
+  if (Named(type, "cHRM")) return data == std::string_view("\0\0\x7A\x26\0\0\x80\x84\0\0\xFA\0\0\0\x80\xE8"
+                                                           "\0\0\x75\x30\0\0\xEA\x60\0\0\x3A\x98\0\0\x17\x70", 32);
+  return false;  // iCCP: a profile may describe any colour space
+}
+
 bool ManagesColour(std::string_view type) {
   return Named(type, "gAMA") || Named(type, "cHRM") || Named(type, "iCCP") || Named(type, "sRGB");
 }
@@ -148,7 +160,7 @@ std::optional<Chunks> ReadChunks(std::string_view file) {
       seenTransparency = true;
       continue;
     }
-    if (Named(type, "IHDR") || ManagesColour(type)) return std::nullopt;
+    if (Named(type, "IHDR") || (ManagesColour(type) && (seenData || !LeavesColoursAlone(type, data)))) return std::nullopt;
     if (type[0] >= 'A' && type[0] <= 'Z') return std::nullopt;  // a critical chunk we do not know
     // Any other ancillary chunk (text, time, physical size, ...) does not change the pixels.
   }

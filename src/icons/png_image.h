@@ -4,9 +4,10 @@
 // grey with alpha, RGBA) at every bit depth PNG allows, interlaced or not, with tRNS. 16-bit
 // samples keep their high byte, as GDI+ reduces them.
 // Whatever this reader does not decode exactly as GDI+ does is left to GDI+, as before: an
-// unknown critical chunk, a bad CRC, chunks out of order, a colour-management chunk (gAMA,
-// cHRM, iCCP, sRGB: GDI+ may correct the colours by them), a palette index past the palette,
-// image data that inflates to more or less than the picture holds, a file cut short. Nothing
+// unknown critical chunk, a bad CRC, chunks out of order, a colour-management chunk by which
+// GDI+ may correct the colours (an ICC profile, a gamma other than 1/2.2, primaries other than
+// sRGB's), a palette index past the palette, image data that inflates to more or less than the
+// picture holds, a file cut short. Nothing
 // is read past the end of the bytes, and nothing is allocated beyond the picture's own size:
 // the inflated data is at most the size the header gives, whose sides are capped.
 #pragma once

@@ -212,9 +212,15 @@ inline std::vector<Spec> DecodedKinds() {
                        {"pHYs", std::string("\0\0\x0E\xC4\0\0\x0E\xC4\1", 9)},
                        {"tIME", std::string("\x07\xEA\x0C\x0E\x14\x1E\x00", 7)},
                        {"bKGD", std::string("\0\x10\0\x20\0\x30", 6)}};
+  // As the icons of Wine's libraries carry them.
+  Spec colours{"with gAMA of 1/2.2, sRGB's cHRM and sRGB", 24, 24, 4, 8};
+  colours.extraChunks = {{"gAMA", std::string("\0\0\xB1\x8F", 4)},
+                         {"cHRM", std::string("\0\0\x7A\x26\0\0\x80\x84\0\0\xFA\0\0\0\x80\xE8"
+                                              "\0\0\x75\x30\0\0\xEA\x60\0\0\x3A\x98\0\0\x17\x70", 32)},
+                         {"sRGB", std::string(1, '\0')}};
   Spec large{"256 x 256 RGBA", 256, 256, 6, 8};
   Spec largeGrey{"256 x 200 grey 16 interlaced", 256, 200, 0, 16, true};
-  for (const Spec& s : {tiny, thin, texts, large, largeGrey}) specs.push_back(s);
+  for (const Spec& s : {tiny, thin, texts, colours, large, largeGrey}) specs.push_back(s);
   return specs;
 }
 
@@ -243,8 +249,10 @@ inline std::vector<Damage> DamagedFiles() {
   add("bad CRC of IEND", flip(whole.size() - 1));
   // Chunks we do not decode as GDI+ does.
   add("unknown critical chunk", good.signature + good.header + Chunk("ZZZZ", "x") + good.data + good.end);
-  for (const char* colour : {"gAMA", "cHRM", "iCCP", "sRGB"})
+  for (const char* colour : {"gAMA", "cHRM", "iCCP", "sRGB"})  // GDI+ may correct the colours by each
     add(colour, good.signature + good.header + Chunk(colour, std::string(4, '\1')) + good.data + good.end);
+  add("gAMA of 1.0", good.signature + good.header + Chunk("gAMA", std::string("\0\x01\x86\xA0", 4)) + good.data + good.end);
+  add("sRGB after IDAT", good.signature + good.header + good.data + Chunk("sRGB", std::string(1, '\0')) + good.end);
   add("chunk type not letters", good.signature + good.header + Chunk("a1b2", "") + good.data + good.end);
   // Order.
   add("IHDR not first", good.signature + Chunk("tEXt", "a\0b") + good.header + good.data + good.end);

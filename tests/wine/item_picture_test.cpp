@@ -170,6 +170,28 @@ TEST(ItemPicture, ForeignPngFilesOfEveryKindGiveGdiplusPixelsAndPictures) {
   }
 }
 
+// The PNG files the program itself writes: the PNG images of the system's icon groups (Wine's
+// carry gAMA and cHRM chunks of sRGB), as the intake reduces them. A group whose PNG image is
+// less than 256 pixels high is written with a bad IHDR (its height's third byte set), and goes
+// to GDI+ with it.
+TEST(ItemPicture, PngFilesTheProgramWritesGiveTheGdiplusPathsPicture) {
+  const std::string folder = wine_test::ScratchFolder("item_picture_png_own");
+  int decoded = 0;
+  for (const char* library : {"shell32.dll", "user32.dll", "comctl32.dll"})
+    for (int group = 1; group <= 12; ++group) {
+      const std::optional<std::string> ico = IconGroupBytes(wine_test::SystemDir() + "\\" + library, group);
+      if (!ico) continue;
+      const ReducedIcon reduced = ReduceIconBytes(*ico);
+      if (reduced.kind != "png" || !reduced.bytes) continue;
+      SCOPED_TRACE(std::string(library) + " group " + std::to_string(group));
+      decoded += cache_image::Read(*reduced.bytes).kind == cache_image::Kind::kPixels;
+      const std::string path = folder + "\\" + std::to_string(group) + ".png";
+      ASSERT_TRUE(file_io::WriteWholeFile(path, *reduced.bytes));
+      ExpectTheGdiplusPathsPicture(path);
+    }
+  EXPECT_GE(decoded, 10);
+}
+
 // What the reader leaves alone goes to GDI+ and gives GDI+'s picture, or none where GDI+ gives
 // none; not a stall, not a crash.
 TEST(ItemPicture, PngFilesTheReaderLeavesAloneGiveTheGdiplusPathsPicture) {
