@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -179,10 +180,11 @@ struct Inflater {
 };
 
 // Inflates the IDAT data into exactly `expected` bytes; nothing when the stream is damaged, ends
-// short of them, would give more, or is followed by more data. At most expected + 1 bytes are
-// ever made, however much the data would inflate to.
+// short of them, would give more, or is followed by more data. The buffer grows with what the
+// data really gives, up to expected + 1 bytes however much the data would inflate to.
 std::optional<std::vector<uint8_t>> Inflate(const std::vector<std::string_view>& pieces, size_t expected) {
-  std::vector<uint8_t> out(expected + 1);
+  constexpr size_t kFirstBuffer = 256 * 1024;
+  std::vector<uint8_t> out(std::min(expected + 1, kFirstBuffer));
   Inflater inflater;
   if (!inflater.open) return std::nullopt;
   z_stream& s = inflater.stream;
@@ -202,7 +204,16 @@ std::optional<std::vector<uint8_t>> Inflate(const std::vector<std::string_view>&
         ended = true;
         break;
       }
-      if (result != Z_OK || s.avail_out == 0) return std::nullopt;  // damaged, or more than the picture
+      if (result != Z_OK && result != Z_BUF_ERROR) return std::nullopt;  // damaged
+      if (s.avail_out == 0) {
+        if (out.size() == expected + 1) return std::nullopt;  // more than the picture holds
+        const size_t done = out.size();
+        out.resize(std::min(expected + 1, done * 2));
+        s.next_out = out.data() + done;
+        s.avail_out = uInt(out.size() - done);
+      } else if (result == Z_BUF_ERROR) {
+        return std::nullopt;  // no progress with room and input left
+      }
     }
     if (ended && s.avail_in > 0) return std::nullopt;
   }
