@@ -167,11 +167,11 @@ void Row(const char* figure, double now, double before, const char* goal) {
 // scaling.
 void PrintPictureCosts(const std::string& dataDir, const CacheSamples& samples) {
   std::printf("one picture at icon size 64, ms (median of each file of the kind, 3 rounds):\n");
-  std::printf("  %-8s %7s %12s %12s\n", "kind", "files", "GDI+ path", "new path");
+  std::printf("  %-8s %7s %12s %12s %14s\n", "kind", "files", "GDI+ path", "new path", "reader alone");
   const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
       {"png", &samples.png}, {"ico", &samples.ico}, {"bmp", &samples.bmp}};
   for (const auto& [kind, pool] : kinds) {
-    std::vector<double> old, now;
+    std::vector<double> old, now, reader;
     for (int round = 0; round < 3; ++round) {
       for (size_t i = 0; i < pool->size(); ++i) {
         const std::string file = dataDir + "sample" + std::to_string(i) + "." + kind;
@@ -182,12 +182,15 @@ void PrintPictureCosts(const std::string& dataDir, const CacheSamples& samples) 
         start = Clock::now();
         BuildItemPictureFromFile(file, 64);
         now.push_back(MsSince(start));
+        start = Clock::now();
+        cache_image::Read((*pool)[i]);  // the decoding of the bytes alone, GDI+'s scaling left out
+        reader.push_back(MsSince(start));
       }
     }
     size_t ownReader = 0;
     for (const std::string& bytes : *pool) ownReader += cache_image::Read(bytes).kind == cache_image::Kind::kPixels;
-    std::printf("  %-8s %7zu %12.3f %12.3f   (%zu decoded by the program's reader, the rest by GDI+)\n", kind,
-                pool->size(), Median(old), Median(now), ownReader);
+    std::printf("  %-8s %7zu %12.3f %12.3f %14.3f   (%zu decoded by the program's reader, the rest by GDI+)\n",
+                kind, pool->size(), Median(old), Median(now), Median(reader), ownReader);
   }
 }
 

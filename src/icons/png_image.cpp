@@ -183,7 +183,7 @@ struct Inflater {
 // short of them, would give more, or is followed by more data. The buffer grows with what the
 // data really gives, up to expected + 1 bytes however much the data would inflate to.
 std::optional<std::vector<uint8_t>> Inflate(const std::vector<std::string_view>& pieces, size_t expected) {
-  constexpr size_t kFirstBuffer = 256 * 1024;
+  constexpr size_t kFirstBuffer = 1024 * 1024;  // a 256 x 256 RGBA picture's data fits
   std::vector<uint8_t> out(std::min(expected + 1, kFirstBuffer));
   Inflater inflater;
   if (!inflater.open) return std::nullopt;
@@ -302,6 +302,10 @@ class PixelWriter {
     const size_t bytesPerPixel = size_t(out_.BytesPerPixel());
     const uint32_t y = pass.y0 + passY * pass.dy;
     uint8_t* line = &out_.bytes[size_t(y) * h_.width * bytesPerPixel];
+    if (h_.depth == 8 && h_.colourType != kPalette && c_.transparency.empty()) {
+      CopyEightBitRow(row, line + size_t(pass.x0) * bytesPerPixel, bytesPerPixel * pass.dx, passWidth);
+      return true;
+    }
     for (uint32_t i = 0; i < passWidth; ++i) {
       uint8_t* px = line + size_t(pass.x0 + i * pass.dx) * bytesPerPixel;
       std::array<uint16_t, 4> s{};
@@ -336,6 +340,24 @@ class PixelWriter {
   }
 
  private:
+  // The common kinds of 8 bits a sample without tRNS, straight from the row (the pictures of
+  // icons are RGBA or grey with alpha).
+  void CopyEightBitRow(const uint8_t* s, uint8_t* px, size_t step, uint32_t count) const {
+    switch (h_.colourType) {
+      case kRgba:
+        for (uint32_t i = 0; i < count; ++i, s += 4, px += step) px[0] = s[2], px[1] = s[1], px[2] = s[0], px[3] = s[3];
+        break;
+      case kRgb:
+        for (uint32_t i = 0; i < count; ++i, s += 3, px += step) px[0] = s[2], px[1] = s[1], px[2] = s[0];
+        break;
+      case kGreyAlpha:
+        for (uint32_t i = 0; i < count; ++i, s += 2, px += step) px[0] = px[1] = px[2] = s[0], px[3] = s[1];
+        break;
+      default:
+        for (uint32_t i = 0; i < count; ++i, ++s, px += step) px[0] = px[1] = px[2] = s[0];
+    }
+  }
+
   uint16_t Sample(const uint8_t* row, uint32_t x, int k) const {
     if (h_.depth == 16) {
       const uint8_t* at = row + (size_t(x) * size_t(channels_) + size_t(k)) * 2;

@@ -40,6 +40,16 @@ TEST(PngImage, EveryKindDecodesToItsPixels) {
   }
 }
 
+TEST(PngImage, DataOfAPowerOfTwoBytesDecodes) {  // the reader's buffers are powers of two
+  for (const Spec& spec : {Spec("511 x 512 grey", 511, 512, 0, 8), Spec("1023 x 1024 grey", 1023, 1024, 0, 8),
+                           Spec("2047 x 1024 grey", 2047, 1024, 0, 8)}) {
+    SCOPED_TRACE(spec.name);
+    const png_image::Decoded decoded = png_image::Decode(png_test::Png(spec));
+    ASSERT_EQ(decoded.outcome, Outcome::kPixels);
+    EXPECT_EQ(ArgbAt(decoded.pixels, spec.width - 1, spec.height - 1), png_test::ExpectedArgb(spec, spec.width - 1, spec.height - 1));
+  }
+}
+
 TEST(PngImage, SixteenBitSamplesKeepTheirHighByte) {
   Spec spec{"16-bit RGB", 64, 4, 2, 16};
   const cache_image::Image image = cache_image::Read(png_test::Png(spec));

@@ -220,8 +220,7 @@ inline std::vector<Spec> DecodedKinds() {
                          {"sRGB", std::string(1, '\0')}};
   Spec large{"256 x 256 RGBA", 256, 256, 6, 8};
   Spec largeGrey{"256 x 200 grey 16 interlaced", 256, 200, 0, 16, true};
-  Spec power{"511 x 512 grey: 2^18 bytes of data", 511, 512, 0, 8};  // fills the first buffer exactly
-  for (const Spec& s : {tiny, thin, texts, colours, large, largeGrey, power}) specs.push_back(s);
+  for (const Spec& s : {tiny, thin, texts, colours, large, largeGrey}) specs.push_back(s);
   return specs;
 }
 
