@@ -242,19 +242,21 @@ int main() {
   // Every picture in view a PNG file: the program's reader against GDI+, in turns, each open
   // after another category and with no picture made before.
   {
-    std::vector<double> own, gdiplus;
-    for (int round = 0; round < 5; ++round)
+    std::vector<double> own, gdiplus, ownPaint, gdiplusPaint;
+    for (int round = 0; round < 7; ++round)
       for (PngDecoder decoder : {PngDecoder::kOwnReader, PngDecoder::kGdiplus}) {
         SetPngDecoder(decoder);
         ClickLabel("Z");
         ItemPictureCache().Clear();
         const double ms = ClickLabel("P");
-        if (round > 0) (decoder == PngDecoder::kOwnReader ? own : gdiplus).push_back(ms);  // round 0 warms the files
+        if (round == 0) continue;  // round 0 warms the files
+        (decoder == PngDecoder::kOwnReader ? own : gdiplus).push_back(ms);
+        (decoder == PngDecoder::kOwnReader ? ownPaint : gdiplusPaint).push_back(g_lastPaintMs);
       }
     SetPngDecoder(PngDecoder::kOwnReader);
     std::printf("  %-52s %12s %14s\n", "", "PNG reader", "GDI+ decodes");
-    Row("first open, 1,000 items, PNG pictures (median of 4)", Median(own), Median(gdiplus), "<= 20 ms");
-    std::printf("  (%zu pictures in view)\n", ItemPictureCache().Entries());
+    Row("first open, 1,000 items, PNG pictures (median of 6)", Median(own), Median(gdiplus), "<= 20 ms");
+    Row("  its paint, with the 10 PNG pictures in view made", Median(ownPaint), Median(gdiplusPaint), "");
   }
 
   ItemPictureCache().Clear();
