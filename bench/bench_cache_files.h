@@ -81,17 +81,18 @@ inline bool WriteQuickly(const std::string& path, const std::string& bytes) {
 }
 
 // A category file `name` + ".ini" in `dataDir` of `items` items, each with a cache file of its
-// own (PNG, ICO and BMP in turn), as the program writes them.
+// own (PNG, ICO and BMP in turn, or only PNG), as the program writes them.
 inline bool MakeCachedCategory(const std::string& dataDir, const std::string& name, int items,
-                               const CacheSamples& samples) {
+                               const CacheSamples& samples, bool pngOnly = false) {
   static const char* const kExtensions[] = {".png", ".ico", ".bmp"};
   const std::vector<std::string>* const pools[] = {&samples.png, &samples.ico, &samples.bmp};
   std::string text;
   for (int i = 0; i < items; ++i) {
+    const int kind = pngOnly ? 0 : i % 3;
     const std::string item = name + " item " + std::to_string(i);
-    const std::string hash = IconHash("bench", item) + kExtensions[i % 3];
-    const std::vector<std::string>& pool = *pools[i % 3];
-    if (!WriteQuickly(dataDir + hash, pool[size_t(i / 3) % pool.size()])) return false;
+    const std::string hash = IconHash("bench", item) + kExtensions[kind];
+    const std::vector<std::string>& pool = *pools[kind];
+    if (!WriteQuickly(dataDir + hash, pool[size_t(pngOnly ? i : i / 3) % pool.size()])) return false;
     text += "[" + item + "]\r\n";
     text += std::string(store_text::kTargetKey) + "=##APP##tools\\app" + std::to_string(i) + ".exe\r\n";
     text += std::string(store_text::kArgumentsKey) + "=null\r\n";

@@ -7,6 +7,8 @@
 //  - switching back to a category opened before;
 //  - growing the window so that about 300 more cells come into view;
 //  - the picture memory after opening ten 1,000-item categories;
+//  - the first open of a 1,000-item category whose cells in view all show PNG files, with the
+//    program's PNG reader and with GDI+ decoding them;
 //  - the cost of one picture by kind of cache file, both paths.
 // The store is the program's; the window is a canvas of this program's own with a back buffer,
 // painted as the program paints (PaintLauncherOn), the caption, sound and focus left out.
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "bench_cache_files.h"
+#include "icons/cache_image.h"
 #include "icons/icon_picture_win.h"
 #include "icons/item_picture_win.h"
 #include "platform/message_box.h"
@@ -164,11 +167,11 @@ void Row(const char* figure, double now, double before, const char* goal) {
 // scaling.
 void PrintPictureCosts(const std::string& dataDir, const CacheSamples& samples) {
   std::printf("one picture at icon size 64, ms (median of each file of the kind, 3 rounds):\n");
-  std::printf("  %-8s %7s %12s %12s\n", "kind", "files", "GDI+ path", "new path");
+  std::printf("  %-8s %7s %12s %12s %14s\n", "kind", "files", "GDI+ path", "new path", "reader alone");
   const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
       {"png", &samples.png}, {"ico", &samples.ico}, {"bmp", &samples.bmp}};
   for (const auto& [kind, pool] : kinds) {
-    std::vector<double> old, now;
+    std::vector<double> old, now, reader;
     for (int round = 0; round < 3; ++round) {
       for (size_t i = 0; i < pool->size(); ++i) {
         const std::string file = dataDir + "sample" + std::to_string(i) + "." + kind;
@@ -179,10 +182,15 @@ void PrintPictureCosts(const std::string& dataDir, const CacheSamples& samples) 
         start = Clock::now();
         BuildItemPictureFromFile(file, 64);
         now.push_back(MsSince(start));
+        start = Clock::now();
+        cache_image::Read((*pool)[i]);  // the decoding of the bytes alone, GDI+'s scaling left out
+        reader.push_back(MsSince(start));
       }
     }
-    std::printf("  %-8s %7zu %12.3f %12.3f%s\n", kind, pool->size(), Median(old), Median(now),
-                std::string(kind) == "png" ? "   (PNG is decoded by GDI+ on both paths)" : "");
+    size_t ownReader = 0;
+    for (const std::string& bytes : *pool) ownReader += cache_image::Read(bytes).kind == cache_image::Kind::kPixels;
+    std::printf("  %-8s %7zu %12.3f %12.3f %14.3f   (%zu decoded by the program's reader, the rest by GDI+)\n",
+                kind, pool->size(), Median(old), Median(now), Median(reader), ownReader);
   }
 }
 
@@ -213,6 +221,7 @@ int main() {
     if (!MakeCachedCategory(dataDir, name, 1000, samples)) return 1;
   if (!MakeCachedCategory(dataDir, "T", 10000, samples) || !MakeCachedCategory(dataDir, "R", 1000, samples)) return 1;
   if (!MakeCachedCategory(dataDir, "Z", 1000, samples)) return 1;  // a warm-up category
+  if (!MakeCachedCategory(dataDir, "P", 1000, samples, true)) return 1;
 
   ConnectStore();
   Canvas canvas;
@@ -229,6 +238,26 @@ int main() {
   const double firstOpenBefore = ClickLabelTodaysWay("A");
   const int todaysPictures1000 = g_todaysPictures;
   Row("first open, 1,000 items (label click -> painted)", firstOpen, firstOpenBefore, "< 100 ms, >= 40x");
+
+  // Every picture in view a PNG file: the program's reader against GDI+, in turns, each open
+  // after another category and with no picture made before.
+  {
+    std::vector<double> own, gdiplus, ownPaint, gdiplusPaint;
+    for (int round = 0; round < 7; ++round)
+      for (PngDecoder decoder : {PngDecoder::kOwnReader, PngDecoder::kGdiplus}) {
+        SetPngDecoder(decoder);
+        ClickLabel("Z");
+        ItemPictureCache().Clear();
+        const double ms = ClickLabel("P");
+        if (round == 0) continue;  // round 0 warms the files
+        (decoder == PngDecoder::kOwnReader ? own : gdiplus).push_back(ms);
+        (decoder == PngDecoder::kOwnReader ? ownPaint : gdiplusPaint).push_back(g_lastPaintMs);
+      }
+    SetPngDecoder(PngDecoder::kOwnReader);
+    std::printf("  %-52s %12s %14s\n", "", "PNG reader", "GDI+ decodes");
+    Row("first open, 1,000 items, PNG pictures (median of 6)", Median(own), Median(gdiplus), "<= 20 ms");
+    Row("  its paint, with the 10 PNG pictures in view made", Median(ownPaint), Median(gdiplusPaint), "");
+  }
 
   ItemPictureCache().Clear();
   const double tenThousand = ClickLabel("T");

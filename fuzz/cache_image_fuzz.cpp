@@ -1,7 +1,7 @@
 // fuzz/cache_image_fuzz.cpp
 // The icon cache reader on any bytes, and the picture cache under any order of stores and
 // lookups. Checks: decoded pixels have sane sides and exactly the bytes their layout needs, and
-// only BMP and ICO content is decoded; the picture cache never holds more than its budget and
+// only BMP, ICO and PNG content is decoded; the picture cache never holds more than its budget and
 // finds what it says it holds.
 #include <string>
 
@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const cache_image::Pixels& p = image.pixels;
     FUZZ_CHECK(p.width >= 1 && p.width <= cache_image::kMaxSide && p.height >= 1 && p.height <= cache_image::kMaxSide);
     FUZZ_CHECK(p.bytes.size() == size_t(p.width) * size_t(p.height) * size_t(p.BytesPerPixel()));
-    FUZZ_CHECK(file.substr(0, 2) == "BM" || file.substr(0, 4) == std::string_view("\0\0\1\0", 4));
+    FUZZ_CHECK(file.substr(0, 2) == "BM" || file.substr(0, 4) == std::string_view("\0\0\1\0", 4) ||
+               file.substr(0, 4) == "\x89PNG");
   }
   if (image.kind != cache_image::Kind::kBroken) FUZZ_CHECK(size <= cache_image::kMaxFileBytes);
 

@@ -13,6 +13,7 @@
 #include "icon_test_files.h"
 #include "icons/pixels24.h"
 #include "pe_test_files.h"
+#include "png_test_files.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ Seeds CacheImageSeeds() {
   return seeds;
 }
 
+// Small PNG files of each colour type, two interlaced, three with tRNS, each after a byte 1 that
+// asks the target to put the CRCs right (see png_image_fuzz.cpp), and two after a byte 0.
+Seeds PngImageSeeds() {
+  using png_test::Spec;
+  const Spec kinds[] = {{"grey-1", 9, 5, 0, 1},          {"grey-16-trns", 6, 4, 0, 16, false, true},
+                        {"rgb-8-trns", 5, 5, 2, 8, false, true}, {"palette-4-trns", 7, 3, 3, 4, false, true},
+                        {"grey-alpha-16", 4, 4, 4, 16},  {"rgba-8-interlaced", 10, 9, 6, 8, true},
+                        {"palette-2-interlaced", 11, 3, 3, 2, true}};
+  Seeds seeds;
+  for (const Spec& spec : kinds) seeds.emplace_back(spec.name, "\x01" + png_test::Png(spec));
+  for (int i : {0, 5}) seeds.emplace_back(seeds[size_t(i)].first + "-crc-as-is", "\x00"s + png_test::Png(kinds[i]));
+  return seeds;
+}
+
 Seeds NameChecksSeeds() {
   return {
       {"icon-name", "0123456789abcdef0123456789ABCDEF.png"},
@@ -163,6 +178,7 @@ int main(int argc, char** argv) {
       {"gbk_text", GbkTextSeeds()},         {"shell_link", ShellLinkSeeds()},
       {"cache_image", CacheImageSeeds()},   {"name_checks", NameChecksSeeds()},
       {"reminder_file", ReminderFileSeeds()}, {"find_match", FindMatchSeeds()},
+      {"png_image", PngImageSeeds()},
   };
   for (const auto& [target, seeds] : targets) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

@@ -8,13 +8,13 @@ PACKAGES=(
   cmake ninja-build g++ gcc libc6-dev git python3
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   googletest
+  zlib1g-dev libz-mingw-w64-dev  # PNG data inflated by the program's own reader (static); its licence goes into the notices
   wine wine64 libwine fonts-wine
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 libgl1 libgnutls30
   xvfb xauth x11-utils xdotool imagemagick fonts-wqy-microhei locales libx11-dev
   icoutils liblnk-utils sox timidity timgm6mb-soundfont
   clang libclang-rt-14-dev
   unicode-data  # the source of the committed pinyin table, checked against it by a test
-  libz-mingw-w64-dev  # zlib for the product (a static library); its licence text goes into the notices
   qemu-user-static  # runs the 32-bit product where the kernel refuses 32-bit programs (scripts/emulate-32)
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # two monitors for Wine (scripts/with-two-monitors)
 )

@@ -6,6 +6,7 @@
 #include "icons/byte_layout.h"
 #include "icons/ico_file.h"
 #include "icons/pixels24.h"
+#include "icons/png_image.h"
 
 using namespace byte_layout;
 
@@ -157,6 +158,13 @@ Image ForGdiplus() {
   return image;
 }
 
+// A PNG file through the program's own reader; what it leaves alone goes to GDI+.
+Image ReadPng(std::string_view file) {
+  png_image::Decoded decoded = png_image::Decode(file);
+  if (decoded.outcome == png_image::Outcome::kPixels) return Decoded(std::move(decoded.pixels));
+  return ForGdiplus();
+}
+
 Image ReadBmp(std::string_view file) {
   std::optional<DibHeader> h = ReadDibHeader(file.substr(std::min<size_t>(14, file.size())));
   if (!h || !SaneSides(h->width, Magnitude(h->height))) return {};
@@ -190,10 +198,13 @@ Image ReadIco(std::string_view file) {
 
 }  // namespace
 
-Image Read(std::string_view file) {
+Image Read(std::string_view file, bool decodePng) {
   if (file.size() > kMaxFileBytes) return {};
   if (file.substr(0, 2) == "BM") return ReadBmp(file);
-  if (HasPngSignature(file)) return SanePng(file) ? ForGdiplus() : Image{};
+  if (HasPngSignature(file)) {
+    if (!SanePng(file)) return {};
+    return decodePng ? ReadPng(file) : ForGdiplus();
+  }
   if (file.substr(0, 4) == std::string_view("\0\0\1\0", 4)) return ReadIco(file);
   return {};
 }

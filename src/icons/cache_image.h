@@ -1,8 +1,8 @@
 // src/icons/cache_image.h
 // Reads the bytes of an icon cache file for the picture builder: the BMP files the program
-// writes and single-image ICO files whose image is a DIB are decoded here, into the pixels that
-// GDI+ itself would decode from them; PNG data and the BMP and ICO variants not decoded here are
-// handed on to GDI+, once their sizes are known to be sane. The kind is found from the content,
+// writes, PNG files and single-image ICO files whose image is a DIB are decoded here, into the
+// pixels that GDI+ itself would decode from them; the PNG, BMP and ICO variants not decoded here
+// are handed on to GDI+, once their sizes are known to be sane. The kind is found from the content,
 // never the file name. Every field is checked against the end of the bytes; nothing is trusted.
 #pragma once
 #include <cstdint>
@@ -30,7 +30,7 @@ struct Pixels {
 
 enum class Kind {
   kPixels,      // decoded here: `pixels`
-  kForGdiplus,  // PNG data, or a BMP or ICO variant: GDI+ decodes the whole file
+  kForGdiplus,  // a PNG, BMP or ICO variant not decoded here: GDI+ decodes the whole file
   kBroken,      // no picture: not an image of the cache's kinds, cut short, or of insane size
 };
 
@@ -48,8 +48,10 @@ struct Image {
 //   (a mask that does not fit in the image data leaves every pixel opaque). Files whose image
 //   is PNG data, other DIBs, and files of several images go to GDI+ when every image's own
 //   header gives sane sides.
-// - PNG files go to GDI+ when their header gives sane sides.
+// - PNG files whose header gives sane sides are decoded by icons/png_image.h, or go to GDI+
+//   where that reader leaves them (see there).
+//   With `decodePng` false they go to GDI+ as they did before that reader.
 // Anything else, or an image with a side of 0 or beyond kMaxSide, or data cut short: kBroken.
-Image Read(std::string_view file);
+Image Read(std::string_view file, bool decodePng = true);
 
 }  // namespace cache_image

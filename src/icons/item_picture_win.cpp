@@ -16,6 +16,8 @@ namespace gp = Gdiplus::DllExports;
 
 namespace {
 
+PngDecoder g_pngDecoder = PngDecoder::kOwnReader;
+
 // Disposes of a GDI+ image when it goes out of scope.
 struct GdipImage {
   Gdiplus::GpImage* image = nullptr;
@@ -109,9 +111,11 @@ PictureRef PictureOfThumbnail(Gdiplus::GpImage* thumbnail, int size) {
 
 }  // namespace
 
+void SetPngDecoder(PngDecoder decoder) { g_pngDecoder = decoder; }
+
 PictureRef BuildItemPicture(std::string_view fileBytes, int size) {
   if (size < 1) return nullptr;
-  cache_image::Image decoded = cache_image::Read(fileBytes);
+  cache_image::Image decoded = cache_image::Read(fileBytes, g_pngDecoder == PngDecoder::kOwnReader);
   GdipImage image;
   switch (decoded.kind) {
     case cache_image::Kind::kPixels:

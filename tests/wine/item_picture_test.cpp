@@ -1,8 +1,9 @@
 // tests/wine/item_picture_test.cpp
 // The pictures the launcher paints, made by the program's own reader and GDI+'s scaling, are
 // the pictures of the GDI+ path (LoadItemPicture) pixel for pixel, for every kind of cache file
-// and icon size; damaged cache files give no picture; only the cells in view get one, each made
-// once.
+// and icon size, PNG files of every colour type, depth and interlacing included (their decoded
+// pixels are GDI+'s too); PNG files the reader leaves alone give GDI+'s picture; damaged cache
+// files give no picture; only the cells in view get one, each made once.
 #include <windows.h>
 #include <gdiplus.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "view/item_pictures_win.h"
 #include "view/launcher_layout.h"
 #include "unit/icon_pixel_files.h"
+#include "unit/png_test_files.h"
 #include "wine/wine_test_support.h"
 #include "gdiplus_session.h"
 
@@ -76,8 +78,8 @@ std::vector<CacheFile> CacheFiles(const std::string& folder) {
   files.push_back({"bmp thumbnail 256", EncodeBmp24(Pattern(256, 256)), cache_image::Kind::kPixels});
   files.push_back({"bmp 45 x 30", EncodeBmp24(Pattern(45, 30)), cache_image::Kind::kPixels});
   const std::string png = PngBytes(folder, 256, 256);
-  files.push_back({"png 256", png, cache_image::Kind::kForGdiplus});
-  files.push_back({"png 37 x 20", PngBytes(folder, 37, 20), cache_image::Kind::kForGdiplus});
+  files.push_back({"png 256", png, cache_image::Kind::kPixels});
+  files.push_back({"png 37 x 20", PngBytes(folder, 37, 20), cache_image::Kind::kPixels});
   files.push_back({"ico with png", icon_pixels::SingleIco(0, 0, 32, png), cache_image::Kind::kForGdiplus});
   // A group that was not reduced: several images, GDI+ picks one.
   files.push_back({"ico of a whole group", IconGroupBytes(wine_test::SystemDir() + "\\user32.dll", 1).value_or(""),
@@ -90,6 +92,29 @@ uint32_t OldColour(const Pixels24& p, int x, int y) {  // as 0x00RRGGBB, the new
   return uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
 }
 
+// The picture of the file at `path` equals the GDI+ path's at every icon size.
+void ExpectTheGdiplusPathsPicture(const std::string& path) {
+  for (int size : kSizes) {
+    SCOPED_TRACE(size);
+    HBITMAP old = LoadItemPicture(path, size);
+    const PictureRef picture = BuildItemPictureFromFile(path, size);
+    ASSERT_EQ(picture != nullptr, old != nullptr);
+    if (!old) continue;
+    const std::optional<Pixels24> expected = BitmapPixels(old);
+    DeleteObject(old);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(picture->size, size);
+    int differing = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const uint32_t now = picture->pixels[size_t(y) * size_t(size) + size_t(x)];
+        if (now != OldColour(*expected, x, y) && differing++ < 3)
+          ADD_FAILURE() << "at " << x << "," << y << std::hex << ": " << now << " instead of " << OldColour(*expected, x, y);
+      }
+    ASSERT_EQ(differing, 0);
+  }
+}
+
 TEST(ItemPicture, EveryKindOfCacheFileGivesTheGdiplusPathsPicture) {
   const std::string folder = wine_test::ScratchFolder("item_picture");
   for (const CacheFile& file : CacheFiles(folder)) {
@@ -98,25 +123,87 @@ TEST(ItemPicture, EveryKindOfCacheFileGivesTheGdiplusPathsPicture) {
     ASSERT_EQ(cache_image::Read(file.bytes).kind, file.reader);
     const std::string path = folder + "\\cache.file";
     ASSERT_TRUE(file_io::WriteWholeFile(path, file.bytes));
-    for (int size : kSizes) {
-      SCOPED_TRACE(size);
-      HBITMAP old = LoadItemPicture(path, size);
-      ASSERT_TRUE(old);
-      const std::optional<Pixels24> expected = BitmapPixels(old);
-      DeleteObject(old);
-      ASSERT_TRUE(expected);
-      const PictureRef picture = BuildItemPictureFromFile(path, size);
-      ASSERT_TRUE(picture);
-      ASSERT_EQ(picture->size, size);
-      int differing = 0;
-      for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-          const uint32_t now = picture->pixels[size_t(y) * size_t(size) + size_t(x)];
-          if (now != OldColour(*expected, x, y) && differing++ < 3)
-            ADD_FAILURE() << "at " << x << "," << y << std::hex << ": " << now << " instead of " << OldColour(*expected, x, y);
-        }
-      ASSERT_EQ(differing, 0);
+    ASSERT_TRUE(LoadItemPicture(path, 32));
+    ExpectTheGdiplusPathsPicture(path);
+  }
+}
+
+// GDI+'s own decoding of the bytes as 0xAARRGGBB pixels (not premultiplied).
+std::vector<uint32_t> GdiplusArgb(const std::string& path, int width, int height) {
+  const std::wstring wide(path.begin(), path.end());
+  Gdiplus::GpBitmap* bitmap = nullptr;
+  if (gp::GdipCreateBitmapFromFile(wide.c_str(), &bitmap) != Gdiplus::Ok) return {};
+  std::vector<uint32_t> argb(size_t(width) * size_t(height));
+  Gdiplus::BitmapData locked{};
+  Gdiplus::GpRect all(0, 0, width, height);
+  locked.Width = UINT(width), locked.Height = UINT(height), locked.Stride = width * 4, locked.Scan0 = argb.data();
+  const bool read = gp::GdipBitmapLockBits(bitmap, &all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                                           PixelFormat32bppARGB, &locked) == Gdiplus::Ok;
+  if (read) gp::GdipBitmapUnlockBits(bitmap, &locked);
+  gp::GdipDisposeImage(bitmap);
+  return read ? argb : std::vector<uint32_t>{};
+}
+
+// Foreign PNG files of every kind, decoded by the program's own reader: the pixels are GDI+'s
+// (16-bit samples reduced to their high byte as GDI+ reduces them; the colour of a fully
+// transparent pixel never shows), and so is every picture made of them.
+TEST(ItemPicture, ForeignPngFilesOfEveryKindGiveGdiplusPixelsAndPictures) {
+  const std::string folder = wine_test::ScratchFolder("item_picture_png");
+  for (const png_test::Spec& spec : png_test::DecodedKinds()) {
+    SCOPED_TRACE(spec.name);
+    const std::string bytes = png_test::Png(spec);
+    const cache_image::Image image = cache_image::Read(bytes);
+    ASSERT_EQ(image.kind, cache_image::Kind::kPixels);
+    const std::string path = folder + "\\foreign.png";
+    ASSERT_TRUE(file_io::WriteWholeFile(path, bytes));
+    const std::vector<uint32_t> gdiplus = GdiplusArgb(path, spec.width, spec.height);
+    ASSERT_FALSE(gdiplus.empty());
+    int differing = 0;
+    for (int y = 0; y < spec.height; ++y)
+      for (int x = 0; x < spec.width; ++x) {
+        const uint32_t theirs = gdiplus[size_t(y) * size_t(spec.width) + size_t(x)];
+        const uint32_t ours = png_test::ExpectedArgb(spec, x, y);
+        if (theirs != ours && (theirs >> 24 != 0 || ours >> 24 != 0) && differing++ < 3)
+          ADD_FAILURE() << "at " << x << "," << y << std::hex << ": GDI+ " << theirs << ", the file " << ours;
+      }
+    ExpectTheGdiplusPathsPicture(path);
+  }
+}
+
+// The PNG files the program itself writes: the PNG images of the system's icon groups (Wine's
+// carry gAMA and cHRM chunks of sRGB), as the intake reduces them. A group whose PNG image is
+// less than 256 pixels high is written with a bad IHDR (its height's third byte set), and goes
+// to GDI+ with it.
+TEST(ItemPicture, PngFilesTheProgramWritesGiveTheGdiplusPathsPicture) {
+  const std::string folder = wine_test::ScratchFolder("item_picture_png_own");
+  int decoded = 0;
+  for (const char* library : {"shell32.dll", "user32.dll", "comctl32.dll"})
+    for (int group = 1; group <= 12; ++group) {
+      const std::optional<std::string> ico = IconGroupBytes(wine_test::SystemDir() + "\\" + library, group);
+      if (!ico) continue;
+      const ReducedIcon reduced = ReduceIconBytes(*ico);
+      if (reduced.kind != "png" || !reduced.bytes) continue;
+      SCOPED_TRACE(std::string(library) + " group " + std::to_string(group));
+      decoded += cache_image::Read(*reduced.bytes).kind == cache_image::Kind::kPixels;
+      const std::string path = folder + "\\" + std::to_string(group) + ".png";
+      ASSERT_TRUE(file_io::WriteWholeFile(path, *reduced.bytes));
+      ExpectTheGdiplusPathsPicture(path);
     }
+  EXPECT_GE(decoded, 10);
+}
+
+// What the reader leaves alone goes to GDI+ and gives GDI+'s picture, or none where GDI+ gives
+// none; not a stall, not a crash.
+TEST(ItemPicture, PngFilesTheReaderLeavesAloneGiveTheGdiplusPathsPicture) {
+  const std::string folder = wine_test::ScratchFolder("item_picture_png_left");
+  for (const png_test::Damage& file : png_test::DamagedFiles()) {
+    SCOPED_TRACE(file.what);
+    const cache_image::Kind kind = cache_image::Read(file.bytes).kind;
+    ASSERT_NE(kind, cache_image::Kind::kPixels);
+    const std::string path = folder + "\\left.png";
+    ASSERT_TRUE(file_io::WriteWholeFile(path, file.bytes));
+    if (kind == cache_image::Kind::kForGdiplus) ExpectTheGdiplusPathsPicture(path);
+    else EXPECT_FALSE(BuildItemPictureFromFile(path, 32));  // cut short: no picture, as before the reader
   }
 }
 
