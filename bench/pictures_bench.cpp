@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -99,6 +100,8 @@ GridValues g_grid{64, 16, 2};
 bool g_todaysPath = false;  // the reload decodes every item's picture, as before
 int g_todaysPictures = 0;
 double g_lastPaintMs = 0;  // the paint of the last reload, pictures included
+// When the first paint since a click ended: the grid is on the screen from then on.
+std::optional<Clock::time_point> g_paintedAt;
 
 void ConnectStore() {
   StoreSeams seams;
@@ -118,20 +121,25 @@ void ConnectStore() {
     const Clock::time_point start = Clock::now();
     if (g_canvas) g_canvas->PaintUntilComplete();
     g_lastPaintMs = MsSince(start);
+    if (!g_paintedAt) g_paintedAt = Clock::now();
   };
   SetStoreSeams(std::move(seams));
 }
 
 // A click on the label of category `name`: its entry selected, its file opened and its items
-// loaded and painted.
-double ClickLabel(const std::string& name) {
+// loaded and painted. The ms until the grid was painted; in `handledMs`, until the click's
+// handling ended (the settings file written after the paint).
+double ClickLabel(const std::string& name, double* handledMs = nullptr) {
   const CategoryList& list = GetCategoryList();
   size_t index = 0;
   while (index < list.size() && list[index].name != name) ++index;
+  g_paintedAt.reset();
   const Clock::time_point start = Clock::now();
   SelectCategoryLabel(index);
   OpenCategoryFile(name);
-  return MsSince(start);
+  const double handled = MsSince(start);
+  if (handledMs) *handledMs = handled;
+  return g_paintedAt ? std::chrono::duration<double, std::milli>(*g_paintedAt - start).count() : handled;
 }
 
 // The same click with every picture decoded, as the item loader did before (the paint then finds
@@ -234,7 +242,7 @@ int main() {
   const double tenThousand = ClickLabel("T");
   g_todaysPictures = 0;
   const double tenThousandBefore = ClickLabelTodaysWay("T");
-  Row("first open, 10,000 items", tenThousand, tenThousandBefore, "< 150 ms");
+  Row("first open, 10,000 items", tenThousand, tenThousandBefore, "<= 60 ms");
 
   // Where an open's time goes: the settings file records the category, the reload parses the
   // category file and looks at every item's cache file, the paint makes the pictures in view.
@@ -262,13 +270,19 @@ int main() {
   ItemPictureCache().Clear();
   ClickLabel("A");
   ClickLabel("B");
-  std::vector<double> switches;
+  std::vector<double> switches, switchesHandled;
   const size_t entriesBefore = ItemPictureCache().Entries();
-  for (int i = 0; i < 6; ++i) switches.push_back(ClickLabel(i % 2 ? "B" : "A"));
+  for (int i = 0; i < 6; ++i) {
+    double handled = 0;
+    switches.push_back(ClickLabel(i % 2 ? "B" : "A", &handled));
+    switchesHandled.push_back(handled);
+  }
   const size_t madeBySwitching = ItemPictureCache().Entries() - entriesBefore;
   std::vector<double> switchesBefore;
   for (int i = 0; i < 2; ++i) switchesBefore.push_back(ClickLabelTodaysWay(i % 2 ? "B" : "A"));
-  Row("switch back to a category opened before (median)", Median(switches), Median(switchesBefore), "< 20 ms");
+  Row("switch back to a category opened before (median)", Median(switches), Median(switchesBefore), "< 5 ms");
+  std::printf("  the same switch until its handling ends, the settings file written after the paint: %.1f ms\n",
+              Median(switchesHandled));
   std::printf("  pictures made: %zu by the first open (%zu cells in view), %zu by 6 switches; the GDI+ path "
               "made %d at every open of A\n",
               madeFirst, CellsInView(kDefaultWidth, kDefaultHeight), madeBySwitching, todaysPictures1000);
