@@ -26,7 +26,11 @@
 #include "icons/item_picture_win.h"
 #include "platform/message_box.h"
 #include "store/app_dirs.h"
+#include "platform/file_io.h"
+#include "store/cached_icons.h"
 #include "store/category_catalogue.h"
+#include "store/folder_listing.h"
+#include "store/ini_document.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
 #include "store/store_seams.h"
@@ -264,6 +268,20 @@ int main() {
     ClickLabel("A");
     std::printf("  the first open of 1,000 items: paint with its %zu pictures %.1f ms\n", ItemPictureCache().Entries(),
                 g_lastPaintMs);
+    // What a first open adds: the category file read and parsed, the data folder listed anew.
+    const std::string tPath = dataDir + "T.ini";
+    std::vector<double> parses, listings;
+    for (int i = 0; i < 3; ++i) {
+      Clock::time_point start = Clock::now();
+      const IniDocument document(file_io::ReadWholeFile(tPath).value_or(""));
+      parses.push_back(MsSince(start));
+      cached_icons::Forget();
+      start = Clock::now();
+      cached_icons::Refresh(dataDir);
+      listings.push_back(MsSince(start));
+    }
+    std::printf("  the 10,000-item file read and parsed %.1f ms; the data folder (%zu files) listed %.1f ms\n",
+                Median(parses), folder_listing::FilesWithStamps(dataDir).size(), Median(listings));
   }
 
   // Back and forth between two categories opened before.
