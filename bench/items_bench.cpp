@@ -11,8 +11,9 @@
 //        folder. Then the item loader's own rebuild of every icon, after the cache files are gone.
 //  foreign: ReloadItems of a category of 1,000, 2,000 and 5,000 items of one program (the system's
 //        notepad.exe) with no icon cached, as a copied category arrives: every icon is extracted,
-//        then the items are shown. Milliseconds in all and per item. "items_bench foreign" runs
-//        this part alone.
+//        then the items are shown. Milliseconds in all and per item, per item for each 1,000
+//        items extracted (flat when the time is linear), the rewrites of the category file, and
+//        the phases. "items_bench foreign [items...]" runs this part alone, of those sizes.
 // The window side of the store (painting, caption, sound, focus) is left out, and with it the
 // pictures (pictures_bench measures those). Phase timings follow the figures.
 #include <windows.h>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -80,6 +82,10 @@ class PhaseClock {
       }
     } add{*this, phase};
     return f();
+  }
+  double Total(const std::string& phase) const {
+    auto found = ms_.find(phase);
+    return found == ms_.end() ? 0 : found->second;
   }
   void Print(double totalMs, int items) const {
     double inPhases = 0;
@@ -429,13 +435,29 @@ bool RunCold(const std::string& base, const std::string& scratch, std::vector<st
 
 // --- Foreign: a category whose icons are all missing --------------------------------------------
 
-bool RunForeign(const std::string& base, std::vector<std::string>& runDirs) {
+// Counts the rewrites of one file (file_io's change listeners see every one).
+class RewriteCounter {
+ public:
+  explicit RewriteCounter(std::string path)
+      : path_(std::move(path)), id_(file_io::AddChangeListener([this](const std::string& changed) {
+          if (changed == path_) ++count_;
+        })) {}
+  ~RewriteCounter() { file_io::RemoveChangeListener(id_); }
+  int Count() const { return count_; }
+
+ private:
+  std::string path_;
+  int count_ = 0;
+  file_io::ChangeListenerId id_;
+};
+
+bool RunForeign(const std::string& base, std::vector<std::string>& runDirs, const std::vector<int>& sizes) {
   const std::string notepad = SystemDir() + "\\notepad.exe";
   SetMessageBoxHandler([](std::string_view, BoxButtons) { return BoxAnswer::kOk; });
   std::printf("foreign: ReloadItems of a category of one program (%s), no icon cached\n", notepad.c_str());
-  std::printf("  %8s %12s %10s %8s\n", "items", "ms", "ms/item", "shown");
+  std::printf("  %8s %12s %10s %8s %10s   %s\n", "items", "ms", "ms/item", "shown", "rewrites", "ms/item by 1,000 items extracted");
   bool ok = true;
-  for (const int items : {1000, 2000, 5000}) {
+  for (const int items : sizes) {
     runDirs.push_back(UseNewRunFolder(base, "foreign" + std::to_string(items)));
     const std::string name = kColdCategory + std::to_string(items);
     const std::string file = CurrentAppDirs().dataDir + name + store_text::kCategoryExtension;
@@ -446,11 +468,36 @@ bool RunForeign(const std::string& base, std::vector<std::string>& runDirs) {
       text += std::string(store_text::kArgumentsKey) + "=null\r\n";
     }
     file_io::WriteWholeFile(file, text);
+    PhaseClock clock, intake;
+    TimedIntakeSystem timed(intake);
+    std::vector<double> extracted;  // ms since the start, as each item's extraction ends
     const Clock::time_point start = Clock::now();
-    OpenCategoryFile(name);
+    StoreSeams seams = CurrentStoreSeams();
+    seams.addItemFromPath = [&](const GbkText& path) {
+      clock.Time("AddItemFromPath of the shortcut", [&] {
+        AddItemFromPathWith(timed, path, IntakeNaming::kKeepShortcutName);
+      });
+      extracted.push_back(MsSince(start));
+    };
+    SetStoreSeams(seams);
+    g_storeClock = &clock;
+    int rewrites = 0;
+    {
+      const RewriteCounter counter(file);
+      OpenCategoryFile(name);
+      rewrites = counter.Count();
+    }
     const double ms = MsSince(start);
+    g_storeClock = nullptr;
+    ConnectStore();
     const size_t shown = GetItemTable().size();
-    std::printf("  %8d %12.1f %10.3f %8zu\n", items, ms, ms / items, shown);
+    std::printf("  %8d %12.1f %10.3f %8zu %10d  ", items, ms, ms / items, shown, rewrites);
+    for (size_t block = 0; block + 1000 <= extracted.size(); block += 1000)
+      std::printf(" %7.3f", (extracted[block + 999] - (block ? extracted[block - 1] : 0)) / 1000);
+    std::printf("\n");
+    clock.Print(ms, items);
+    std::printf("    inside AddItemFromPath:\n");
+    intake.Print(clock.Total("AddItemFromPath of the shortcut"), items);
     std::fflush(stdout);
     ok = ok && shown == size_t(items);
     CloseCurrentCategory();
@@ -505,7 +552,10 @@ int main(int argc, char** argv) {
     coldOk = RunCold(base, scratch, runDirs);
     std::printf("\n");
   }
-  const bool foreignOk = RunForeign(base, runDirs);
+  std::vector<int> sizes;
+  for (int i = 2; foreignOnly && i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {1000, 2000, 5000};
+  const bool foreignOk = RunForeign(base, runDirs, sizes);
   std::printf("\n");
   PrintFileCosts(scratch);
   if (!warmOk || !coldOk || !foreignOk) std::printf("items_bench: some items were not made as expected\n");

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,7 +29,11 @@
 #include "icons/item_picture_win.h"
 #include "platform/message_box.h"
 #include "store/app_dirs.h"
+#include "platform/file_io.h"
+#include "store/cached_icons.h"
 #include "store/category_catalogue.h"
+#include "store/folder_listing.h"
+#include "store/ini_document.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
 #include "store/store_seams.h"
@@ -102,6 +107,8 @@ GridValues g_grid{64, 16, 2};
 bool g_todaysPath = false;  // the reload decodes every item's picture, as before
 int g_todaysPictures = 0;
 double g_lastPaintMs = 0;  // the paint of the last reload, pictures included
+// When the first paint since a click ended: the grid is on the screen from then on.
+std::optional<Clock::time_point> g_paintedAt;
 
 void ConnectStore() {
   StoreSeams seams;
@@ -121,20 +128,25 @@ void ConnectStore() {
     const Clock::time_point start = Clock::now();
     if (g_canvas) g_canvas->PaintUntilComplete();
     g_lastPaintMs = MsSince(start);
+    if (!g_paintedAt) g_paintedAt = Clock::now();
   };
   SetStoreSeams(std::move(seams));
 }
 
 // A click on the label of category `name`: its entry selected, its file opened and its items
-// loaded and painted.
-double ClickLabel(const std::string& name) {
+// loaded and painted. The ms until the grid was painted; in `handledMs`, until the click's
+// handling ended (the settings file written after the paint).
+double ClickLabel(const std::string& name, double* handledMs = nullptr) {
   const CategoryList& list = GetCategoryList();
   size_t index = 0;
   while (index < list.size() && list[index].name != name) ++index;
+  g_paintedAt.reset();
   const Clock::time_point start = Clock::now();
   SelectCategoryLabel(index);
   OpenCategoryFile(name);
-  return MsSince(start);
+  const double handled = MsSince(start);
+  if (handledMs) *handledMs = handled;
+  return g_paintedAt ? std::chrono::duration<double, std::milli>(*g_paintedAt - start).count() : handled;
 }
 
 // The same click with every picture decoded, as the item loader did before (the paint then finds
@@ -263,7 +275,7 @@ int main() {
   const double tenThousand = ClickLabel("T");
   g_todaysPictures = 0;
   const double tenThousandBefore = ClickLabelTodaysWay("T");
-  Row("first open, 10,000 items", tenThousand, tenThousandBefore, "< 150 ms");
+  Row("first open, 10,000 items", tenThousand, tenThousandBefore, "<= 60 ms");
 
   // Where an open's time goes: the settings file records the category, the reload parses the
   // category file and looks at every item's cache file, the paint makes the pictures in view.
@@ -285,19 +297,39 @@ int main() {
     ClickLabel("A");
     std::printf("  the first open of 1,000 items: paint with its %zu pictures %.1f ms\n", ItemPictureCache().Entries(),
                 g_lastPaintMs);
+    // What a first open adds: the category file read and parsed, the data folder listed anew.
+    const std::string tPath = dataDir + "T.ini";
+    std::vector<double> parses, listings;
+    for (int i = 0; i < 3; ++i) {
+      Clock::time_point start = Clock::now();
+      const IniDocument document(file_io::ReadWholeFile(tPath).value_or(""));
+      parses.push_back(MsSince(start));
+      cached_icons::Forget();
+      start = Clock::now();
+      cached_icons::Refresh(dataDir);
+      listings.push_back(MsSince(start));
+    }
+    std::printf("  the 10,000-item file read and parsed %.1f ms; the data folder (%zu files) listed %.1f ms\n",
+                Median(parses), folder_listing::FilesWithStamps(dataDir).size(), Median(listings));
   }
 
   // Back and forth between two categories opened before.
   ItemPictureCache().Clear();
   ClickLabel("A");
   ClickLabel("B");
-  std::vector<double> switches;
+  std::vector<double> switches, switchesHandled;
   const size_t entriesBefore = ItemPictureCache().Entries();
-  for (int i = 0; i < 6; ++i) switches.push_back(ClickLabel(i % 2 ? "B" : "A"));
+  for (int i = 0; i < 6; ++i) {
+    double handled = 0;
+    switches.push_back(ClickLabel(i % 2 ? "B" : "A", &handled));
+    switchesHandled.push_back(handled);
+  }
   const size_t madeBySwitching = ItemPictureCache().Entries() - entriesBefore;
   std::vector<double> switchesBefore;
   for (int i = 0; i < 2; ++i) switchesBefore.push_back(ClickLabelTodaysWay(i % 2 ? "B" : "A"));
-  Row("switch back to a category opened before (median)", Median(switches), Median(switchesBefore), "< 20 ms");
+  Row("switch back to a category opened before (median)", Median(switches), Median(switchesBefore), "< 5 ms");
+  std::printf("  the same switch until its handling ends, the settings file written after the paint: %.1f ms\n",
+              Median(switchesHandled));
   std::printf("  pictures made: %zu by the first open (%zu cells in view), %zu by 6 switches; the GDI+ path "
               "made %d at every open of A\n",
               madeFirst, CellsInView(kDefaultWidth, kDefaultHeight), madeBySwitching, todaysPictures1000);

@@ -120,7 +120,7 @@ int main() {
       }
       std::vector<double> warm;
       TimeToVisible(exe);  // the first start makes the data folder, and brings the files into memory
-      for (int i = 0; i < 5; ++i) warm.push_back(TimeToVisible(exe));
+      for (int i = 0; i < 11; ++i) warm.push_back(TimeToVisible(exe));
       const std::string what = std::string(program) + (items ? ", 1,000-item last category" : ", no category") +
                                " (" + label + ")";
       Report(what.c_str(), warm);

@@ -37,7 +37,8 @@ std::string PickIconHash(std::string_view dateText, std::string_view baseName,
   return {};
 }
 
-std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const LocalDateTime& now) {
+std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const LocalDateTime& now,
+                        const FileExistsCheck& fileExists) {
   // Names handed out earlier in this second stay reserved even when no file was written under
   // them. A name is made of the second it is made in, so only a name of the same second can come
   // up again: those of earlier seconds are forgotten, and the reservations never outgrow what one
@@ -54,13 +55,14 @@ std::string NewIconHash(const std::string& dataDir, std::string_view baseName, c
   std::string hash = PickIconHash(dateText, baseName, [&](const std::string& candidate) {
     if (handedOut.count(candidate)) return true;
     for (const char* extension : {".ico", ".png", ".bmp"})
-      if (file_io::FileExists(dataDir + candidate + extension)) return true;
+      if (fileExists ? fileExists(dataDir + candidate + extension) : file_io::FileExists(dataDir + candidate + extension))
+        return true;
     return false;
   });
   if (!hash.empty()) handedOut.insert(hash);
   return hash;
 }
 
-std::string NewIconHash(const std::string& dataDir, std::string_view baseName) {
-  return NewIconHash(dataDir, baseName, CurrentLocalDateTime());
+std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const FileExistsCheck& fileExists) {
+  return NewIconHash(dataDir, baseName, CurrentLocalDateTime(), fileExists);
 }

@@ -35,5 +35,9 @@ std::string PickIconHash(std::string_view dateText, std::string_view baseName,
 // (ending in a backslash) uses with any of the three cache extensions, and that this process has
 // not handed out before in the same second (an item whose extraction wrote no file still holds its
 // name; a name of another second cannot come up again).
-std::string NewIconHash(const std::string& dataDir, std::string_view baseName);
-std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const LocalDateTime& now);
+// `fileExists` says whether a file of the data directory is there (file_io::FileExists unless
+// given).
+using FileExistsCheck = std::function<bool(const std::string& path)>;
+std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const FileExistsCheck& fileExists = {});
+std::string NewIconHash(const std::string& dataDir, std::string_view baseName, const LocalDateTime& now,
+                        const FileExistsCheck& fileExists = {});

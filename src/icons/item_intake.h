@@ -55,6 +55,7 @@ class IntakeSystem {
   virtual std::string IconImage(const GbkText& source, int32_t index) = 0;
   // ReduceIconBytes of a non-empty ICO file.
   virtual ReducedIcon ReduceIcon(const std::string& ico) = 0;
+  // Writes a cache file under the fresh name NewIconHash gave; false when it could not be made.
   virtual bool WriteFile(const std::string& path, std::string_view bytes) = 0;
   // The cache folder (the data directory, ending in "\") and a fresh IconHash in it.
   virtual std::string CacheFolder() = 0;

@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 #include "store/app_dirs.h"
+#include "store/cached_icons.h"
 #include "store/category_file.h"
 
 namespace {
@@ -25,12 +26,14 @@ class ProgramSystem : public IntakeSystem {
   }
   std::string IconImage(const GbkText& source, int32_t index) override { return IconImageBytes(source, index); }
   ReducedIcon ReduceIcon(const std::string& ico) override { return ReduceIconBytes(ico); }
+  // Cache files only, each under a fresh IconHash (NewIconHash): made new, not rewritten.
   bool WriteFile(const std::string& path, std::string_view bytes) override {
-    return file_io::WriteWholeFile(path, bytes);
+    return file_io::CreateNewFile(path, bytes);
   }
   std::string CacheFolder() override { return CurrentAppDirs().dataDir; }
   std::string NewIconHash(const GbkText& baseName) override {
-    return ::NewIconHash(CurrentAppDirs().dataDir, baseName);
+    // The data folder's listing answers for names that are not there, without a look on the disk.
+    return ::NewIconHash(CurrentAppDirs().dataDir, baseName, cached_icons::FileExists);
   }
   void WriteKey(const GbkText& section, std::string_view key, const GbkText& value) override {
     category_file::Write(section, key, value);

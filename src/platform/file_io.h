@@ -26,6 +26,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // told why.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// Makes a file that is not there yet, holding `bytes`, flushed to disk: for a fresh name (a new
+// cached icon), where no old content needs keeping and so no temporary file is made. Windows
+// looks a name up once for that instead of four times, and under Wine each lookup of a name
+// that is not there reads the whole folder. False when anything of that name is there (nothing
+// is touched then) or on any failure, which removes what was written; the failure listener is
+// told why, as for WriteWholeFile.
+bool CreateNewFile(const std::string& path, std::string_view bytes);
+
 bool FileExists(const std::string& path);       // a file, not a folder
 bool DirectoryExists(const std::string& path);
 bool MakeDirectory(const std::string& path);  // true when it exists afterwards

@@ -105,6 +105,26 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+bool CreateNewFile(const std::string& path, std::string_view bytes) {
+  Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return Fail(path, GetLastError(), false);
+  DWORD done = 0;
+  bool ok = bytes.empty() || (WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) != 0 &&
+                              done == bytes.size());
+  DWORD error = ok ? ERROR_SUCCESS : (GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_DISK_FULL);
+  if (ok && FlushFileBuffers(file.Get()) == 0) {
+    ok = false;
+    error = GetLastError();
+  }
+  file.Close();
+  if (!ok) {
+    DeleteFileA(path.c_str());
+    return Fail(path, error, true);
+  }
+  NotifyChanged(path);
+  return true;
+}
+
 bool FileExists(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

@@ -66,6 +66,17 @@ std::optional<file_io::FileStamp> StampOf(const std::string& dataDir, const std:
   return file_io::StampOf(dataDir + name);
 }
 
+bool FileExists(const std::string& path) {
+  const Listing& l = g_listing;
+  if (l.valid && path.size() > l.dataDir.size() &&
+      gbk::AsciiLower(path.substr(0, l.dataDir.size())) == gbk::AsciiLower(l.dataDir)) {
+    const std::string name = path.substr(l.dataDir.size());
+    if (!HasFolder(name) && l.folderTime && file_io::FolderWriteTime(l.dataDir) == l.folderTime)
+      return l.files.count(gbk::AsciiLower(name)) != 0;
+  }
+  return file_io::FileExists(path);
+}
+
 void Forget() { g_listing.valid = false; }
 
 }  // namespace cached_icons

@@ -20,6 +20,12 @@ void Refresh(const std::string& dataDir);
 // of the cached icons' form (IsCachedIconName). A name the listing lacks is looked up on the disk.
 std::optional<file_io::FileStamp> StampOf(const std::string& dataDir, const std::string& name);
 
+// Whether `path` (a file of the data folder) is there, from the listing while the folder is
+// unchanged since it was listed (its time is checked, one look at the folder itself), else from
+// the disk. Under Wine a look on the disk for a name that is not there reads the whole folder:
+// a folder of thousands of cached icons makes each such look cost milliseconds.
+bool FileExists(const std::string& path);
+
 // A listed file turned out to be gone (the folder changed without its time changing): the next
 // refresh lists the folder again.
 void Forget();

@@ -9,6 +9,7 @@
 #include "store/category_order.h"
 #include "store/folder_listing.h"
 #include "store/item_store.h"
+#include "store/last_opened_write.h"
 #include "store/settings_file.h"
 #include "store/store_texts.h"
 
@@ -107,8 +108,10 @@ bool OpenCategoryFile(const GbkText& name, MissingFileNaming naming) {
   g_current.fileName = fileName;
   g_current.name = RemoveIniExtensions(fileName);
   g_current.path = path;
-  settings::Write(settings::kCategorySection, settings::kLastOpened, g_current.name);
+  // Stored once the grid is painted (the item loader writes it), or at the latest here.
+  last_opened::Hold(g_current.name);
   ReloadItems();
+  last_opened::WriteHeld();
   return true;
 }
 

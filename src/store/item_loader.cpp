@@ -1,6 +1,7 @@
 // src/store/item_loader.cpp
 // ReloadItems: the ItemTable rebuilt from the open category file.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@
 #include "store/category_key_batch.h"
 #include "store/ini_document.h"
 #include "store/item_store.h"
+#include "store/last_opened_write.h"
+#include "store/profile_file.h"
 #include "store/store_texts.h"
 
 namespace {
@@ -25,11 +28,11 @@ uint64_t g_tableGeneration = 0;  // counts the changes of g_table's items
 // category label, a menu command); the older pass then stops instead of mixing the two grids.
 uint64_t g_passes = 0;
 
-// The keys of the items a pass rebuilds, written to the category file together: once at the end
-// of the pass, and every kSectionsPerWrite items on the way, so that a kill loses little. A pass
-// that starts writes what an older one still held (it may be the one superseded).
+// The keys of the items a pass rebuilds, written to the category file together in one rewrite
+// when the pass ends (or stops): a rewrite per item, or per few hundred, would make the time of
+// a large rebuild grow with the square of its items. A pass that starts writes what an older one
+// still held (it may be the one superseded).
 CategoryKeyBatch g_rebuiltKeys;
-constexpr size_t kSectionsPerWrite = 256;
 
 // One reload and the extra passes it makes: the names whose missing icon it has already dealt
 // with (extracted, or asked about), so that none is extracted or asked about twice.
@@ -37,23 +40,24 @@ struct ReloadChain {
   std::set<GbkText> handled;  // names folded to lower case, as sections match
 };
 
-// The open category file, parsed once per pass; read again only after this pass edited it.
+// The open category file as the read cache holds it (parsed once while the file is unchanged,
+// so switching back to a category parses nothing); taken again only after this pass edited it.
 class CategorySnapshot {
  public:
   explicit CategorySnapshot(std::string path) : path_(std::move(path)) { Load(); }
   const IniDocument& Document() {
     if (stale_) Load();
-    return document_;
+    return *document_;
   }
   void MarkEdited() { stale_ = true; }
 
  private:
   void Load() {
-    document_ = IniDocument(path_.empty() ? std::string() : file_io::ReadWholeFile(path_).value_or(std::string()));
+    document_ = path_.empty() ? std::make_shared<const IniDocument>() : profile::Snapshot(path_);
     stale_ = false;
   }
   std::string path_;
-  IniDocument document_;
+  std::shared_ptr<const IniDocument> document_;
   bool stale_ = false;
 };
 
@@ -84,6 +88,8 @@ void ReloadPass(ReloadChain& chain, int repeats) {
   auto superseded = [&] { return g_passes != pass; };
 
   const std::string categoryPath = GetCurrentCategory().path;
+  // A held "上次打开" was due before the older pass's keys.
+  if (g_rebuiltKeys.HeldSections() > 0) last_opened::WriteHeld();
   g_rebuiltKeys.Retarget(categoryPath);
   CategorySnapshot snapshot(categoryPath);
   const std::vector<GbkText> sections = snapshot.Document().SectionNames();
@@ -120,6 +126,8 @@ void ReloadPass(ReloadChain& chain, int repeats) {
 
     // No cached icon: dealt with once per reload.
     if (!chain.handled.insert(gbk::AsciiLower(name)).second) continue;
+    // What follows writes files and runs messages: a held "上次打开" goes first, as it always did.
+    last_opened::WriteHeld();
     seam::SetCaption(ExtractingCaption(j, count));
     if (!seam::LetMessagesRun() || superseded()) {
       g_rebuiltKeys.Flush();
@@ -129,7 +137,6 @@ void ReloadPass(ReloadChain& chain, int repeats) {
     if (TargetExists(target)) {
       // The snapshot stays good: the rebuild's keys are held, and they are of this item only.
       if (RebuildIcon(name, target, document)) repeat = true;
-      if (g_rebuiltKeys.HeldSections() >= kSectionsPerWrite) g_rebuiltKeys.Flush();
     } else if (seam::AskYesNo(name + store_text::kTargetMissingQuestion, store_text::kReadErrorTitle)) {
       // The box runs messages: another category may be open by now.
       RemoveItem(categoryPath, name);
@@ -143,6 +150,7 @@ void ReloadPass(ReloadChain& chain, int repeats) {
   g_rebuiltKeys.Flush();
   ++g_tableGeneration;  // the items that came during the pass
   seam::PaintLauncher();
+  last_opened::WriteHeld();  // the grid is on the screen: now the settings file
   if (!seam::LetMessagesRun() || superseded()) return;
   if (repeat && repeats < kMaxReloadRepeats) ReloadPass(chain, repeats + 1);
   if (!seam::SoundsOff()) seam::PlayLoadSound();

@@ -36,8 +36,8 @@ uint64_t ItemTableGeneration();
 
 // Rebuilds the ItemTable from the open category file: lays out the cells, notes each item's cached
 // icon file and extracts the icons that are missing (each cache file written as it is made, the
-// items' keys written to the category file together every few hundred items and at the end of
-// the pass; then it reloads once more so they show),
+// items' keys written to the category file together, in one rewrite at the end of the pass; then
+// it reloads once more so they show),
 // asks whether to remove items whose icon and target are both gone, repaints, plays the load
 // sound unless sounds are off, and gives the focus to the launcher canvas.
 void ReloadItems();

@@ -23,6 +23,7 @@ TEST(CachedIcons, AnswersAsTheFilesDo) {
   cached_icons::Refresh(dir);
   auto expectAsOnDisk = [&](const std::string& name) {
     EXPECT_EQ(cached_icons::StampOf(dir, name), file_io::StampOf(dir + name)) << name;
+    EXPECT_EQ(cached_icons::FileExists(dir + name), file_io::FileExists(dir + name)) << name;
   };
   for (const std::string& name : {a, b, Icon('e', ".bmp")}) expectAsOnDisk(name);
   EXPECT_EQ(cached_icons::StampOf(dir, Icon('b', ".ico"))->size, 3u) << "names match without regard to case, as on Windows";
@@ -38,6 +39,8 @@ TEST(CachedIcons, AnswersAsTheFilesDo) {
   // Another program's changes show after the next refresh.
   std::filesystem::remove(folder / c);
   folder.Write(d, "d");
+  for (const std::string& name : {c, d})  // the folder's time tells that the listing is behind
+    EXPECT_EQ(cached_icons::FileExists(dir + name), file_io::FileExists(dir + name)) << name;
   cached_icons::Refresh(dir);
   for (const std::string& name : {c, d}) expectAsOnDisk(name);
 

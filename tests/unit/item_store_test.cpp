@@ -216,7 +216,7 @@ TEST_F(ItemStoreTest, MissingIconIsRebuiltWithTheItemsOwnArguments) {
 
 // A category of many items, none cached: the pass writes the file a few times in all (not once
 // per item), and the file ends as writing each item's keys in turn would have left it.
-TEST_F(ItemStoreTest, RebuiltItemsAreWrittenTogetherWithTheBytesOfOneWriteEach) {
+TEST_F(ItemStoreTest, RebuiltItemsAreWrittenInOneRewriteWithTheBytesOfOneWriteEach) {
   CacheIconsWhenAdded();
   const std::string app = MakeTarget("app.exe");
   std::string text = "; kept\r\n";
@@ -229,23 +229,81 @@ TEST_F(ItemStoreTest, RebuiltItemsAreWrittenTogetherWithTheBytesOfOneWriteEach) 
   }
   const std::string categoryFile = CurrentAppDirs().dataDir + "cat.ini";
   WriteData("cat.ini", text);
-  // A rewrite moves a new file into place: the file seen between two items is another one.
-  int writes = 0;
-  std::optional<ino_t> seen;
-  ui_.onPump = [&] {
-    struct stat now {};
-    if (stat(categoryFile.c_str(), &now) != 0) return;
-    writes += seen && *seen != now.st_ino;
-    seen = now.st_ino;
-  };
+  int rewrites = 0;
+  const file_io::ChangeListenerId listener =
+      file_io::AddChangeListener([&](const std::string& path) { rewrites += path == categoryFile; });
   EXPECT_TRUE(OpenCategoryFile("cat"));
-  EXPECT_GE(writes, 2);
+  file_io::RemoveChangeListener(listener);
 
   EXPECT_EQ(ui_.addedPaths.size(), 600u);
-  EXPECT_LE(writes, 3);  // every few hundred items
+  EXPECT_EQ(rewrites, 1);  // one for the pass, however many items it rebuilt
   EXPECT_EQ(file_io::ReadWholeFile(categoryFile), oneByOne.Bytes());
   EXPECT_EQ(ItemNames().size(), 600u);  // the repeat pass reads what was written
   EXPECT_EQ(ui_.captions.size(), 600u);
+}
+
+// A switch shows the new grid before "上次打开" is stored, unless the load writes or runs messages
+// first: then the name is stored before anything of the load, as it always was.
+TEST_F(ItemStoreTest, ASwitchStoresItsCategoryAfterThePaintAndBeforeAnyOtherWrite) {
+  CacheIconsWhenAdded();
+  const std::string app = MakeTarget("app.exe");
+  WriteData("a.ini", Cached("x"));
+  WriteData("b.ini", Cached("y"));
+  WriteData("c.ini", Cached("z") + Section("new1", app, "") + Section("new2", app, ""));
+  OpenCategory("a");
+  auto lastOpened = [] { return settings::Read(settings::kCategorySection, settings::kLastOpened); };
+  std::vector<std::string> writes;  // the files written, in order
+  const file_io::ChangeListenerId listener = file_io::AddChangeListener([&](const std::string& path) {
+    const std::string& data = CurrentAppDirs().dataDir;
+    if (path.starts_with(data) && path.find('/', data.size()) == std::string::npos) writes.push_back(path.substr(data.size()));
+  });
+  std::vector<GbkText> atPaint, atPump;
+  ui_.onPaint = [&] { atPaint.push_back(lastOpened()); };
+  ui_.onPump = [&] { atPump.push_back(lastOpened()); };
+
+  ASSERT_TRUE(OpenCategoryFile("b"));  // every icon cached: nothing of the load writes
+  EXPECT_EQ(atPaint, std::vector<GbkText>{"a"});
+  EXPECT_EQ(lastOpened(), "b");
+  EXPECT_EQ(writes, std::vector<std::string>{"data.s"});
+
+  writes.clear();
+  ASSERT_TRUE(OpenCategoryFile("b"));  // the open category again: nothing new to store
+  EXPECT_EQ(writes, std::vector<std::string>{});
+
+  // Two icons to extract: the name is stored before the first message runs and the icons are
+  // cached.
+  atPump.clear();
+  ASSERT_TRUE(OpenCategoryFile("c"));
+  ASSERT_FALSE(atPump.empty());
+  EXPECT_EQ(atPump.front(), "c");
+  EXPECT_EQ(writes, (std::vector<std::string>{"data.s", IconName("new-new1"), IconName("new-new2"), "c.ini"}));
+  file_io::RemoveChangeListener(listener);
+}
+
+// Keys an older pass still holds are written by the pass that replaces it: a switch made while
+// the older pass ran messages stores its name before them, as it did when it wrote at once.
+TEST_F(ItemStoreTest, AHeldNameGoesBeforeTheKeysOfThePassItReplaces) {
+  CacheIconsWhenAdded();
+  const std::string app = MakeTarget("app.exe");
+  WriteData("a.ini", Section("n1", app, "") + Section("n2", app, ""));
+  WriteData("b.ini", Cached("y"));
+  OpenCategory("b");
+  std::vector<std::string> writes;
+  const file_io::ChangeListenerId listener = file_io::AddChangeListener([&](const std::string& path) {
+    const std::string& data = CurrentAppDirs().dataDir;
+    if (path.starts_with(data) && path.find('/', data.size()) == std::string::npos) writes.push_back(path.substr(data.size()));
+  });
+  ui_.onPump = [&] {
+    if (ui_.pumps != 2) return;  // n1 is rebuilt and its keys held: now a click on b
+    SelectCategoryLabel(1);
+    OpenCategoryFile("b");
+  };
+  ui_.pumps = 0;
+  ASSERT_TRUE(OpenCategoryFile("a"));
+  file_io::RemoveChangeListener(listener);
+  EXPECT_EQ(writes, (std::vector<std::string>{"data.s", IconName("new-n1"), "data.s", "a.ini"}));
+  EXPECT_EQ(settings::Read(settings::kCategorySection, settings::kLastOpened), "b");
+  EXPECT_EQ(ItemNames(), std::vector<GbkText>{"y"});
 }
 
 TEST_F(ItemStoreTest, NamesThatCannotBeFileNamesAreNeverPartOfAPathYetStillShow) {

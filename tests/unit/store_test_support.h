@@ -51,6 +51,7 @@ struct FakeLauncher {
   std::vector<GbkText> addedPaths;
   std::function<void(const GbkText& path)> onAddItem;
   std::function<void()> onPump;
+  std::function<void()> onPaint;
   bool leaving = false;  // a pump meets the end of the program
   std::function<void()> onQuestion;  // runs while a Yes/No box is "open"
 
@@ -72,7 +73,10 @@ struct FakeLauncher {
       return !leaving;
     };
     s.showBackBuffer = [this] { ++backBufferCopies; };
-    s.paintLauncher = [this] { ++paints; };
+    s.paintLauncher = [this] {
+      ++paints;
+      if (onPaint) onPaint();
+    };
     s.soundsOff = [this] { return soundsOff; };
     s.playLoadSound = [this] { ++sounds; };
     s.focusCanvas = [this] { ++focuses; };

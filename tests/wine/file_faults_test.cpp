@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,30 @@ TEST(FileFaults, AGoneFolderAndAReadOnlyFileAreToldApart) {
   EXPECT_EQ(wine_test::ReadAll(readOnly), "old");
   EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"kept.ini"});
   SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A new file is made only where no file of that name (in any letter case) or folder is; what
+// is there keeps its bytes, and a folder that is gone is told as for a rewrite.
+TEST(FileFaults, ANewFileIsMadeOnlyWhereNothingIs) {
+  const std::string folder = wine_test::ScratchFolder("new");
+  ASSERT_TRUE(file_io::WriteWholeFile(folder + "\\there.png", "old"));
+  ASSERT_TRUE(CreateDirectoryA((folder + "\\sub.ico").c_str(), nullptr));
+  std::vector<std::string> heard;
+  const file_io::ChangeListenerId listener = file_io::AddChangeListener([&](const std::string& p) { heard.push_back(p); });
+  ToldFaults faults;
+  EXPECT_TRUE(file_io::CreateNewFile(folder + "\\fresh.png", "new bytes"));
+  EXPECT_FALSE(file_io::CreateNewFile(folder + "\\THERE.PNG", "new"));
+  EXPECT_FALSE(file_io::CreateNewFile(folder + "\\sub.ico", "new"));
+  EXPECT_FALSE(file_io::CreateNewFile(folder + "\\gone\\x.png", "new"));
+  file_io::RemoveChangeListener(listener);
+  EXPECT_EQ(wine_test::ReadAll(folder + "\\fresh.png"), "new bytes");
+  EXPECT_EQ(wine_test::ReadAll(folder + "\\there.png"), "old");
+  EXPECT_EQ(heard, std::vector<std::string>{folder + "\\fresh.png"});
+  ASSERT_EQ(faults.told.size(), 3u);
+  EXPECT_EQ(faults.told[2], std::make_pair(folder + "\\gone\\x.png", WriteFault::kFolderGone));
+  std::vector<std::string> files = FilesIn(folder);
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"fresh.png", "there.png"}));
 }
 
 // A lock file that cannot be opened for writing (a write-protected stick; here a read-only file)
