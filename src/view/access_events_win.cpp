@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "view/access_model.h"
-#include "view/access_server_win.h"
-#include "view/find_view_win.h"
+#include "view/grid_state_win.h"
 #include "view/view_state_win.h"
 
 namespace {

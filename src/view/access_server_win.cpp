@@ -12,11 +12,12 @@
 #include "platform/ansi_path_win.h"
 #include "platform/exception_boundary.h"
 #include "platform/handle_win.h"
+#include "view/access_events_win.h"
 #include "view/access_model.h"
 #include "view/click_sound_win.h"
 #include "view/find_view_win.h"
 #include "view/grid_input_win.h"
-#include "view/launcher_view_win.h"
+#include "view/grid_state_win.h"
 #include "view/launcher_paint_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_state_win.h"
@@ -446,15 +447,6 @@ class AccessibleObject final : public IAccessible {
 };
 
 }  // namespace
-
-access_model::Situation ReaderSituation(const LauncherWindow& window) {
-  access_model::Situation situation;
-  situation.selected = ShownSelection();
-  situation.canvasFocused = window.canvas && GetFocus() == window.canvas;
-  situation.finding = FindViewActive();
-  situation.foundCategories = &FoundCategoryNames();
-  return situation;
-}
 
 bool AnswerAccessibleObject(LauncherWindow& window, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const LONG id = static_cast<LONG>(lParam);

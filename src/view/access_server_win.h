@@ -9,17 +9,9 @@
 #include "ui/launcher_window_win.h"
 #include "view/access_model.h"
 
-// Object numbers of the grid and the category column on the canvas: the events name them, and
-// WM_GETOBJECT answers them (positive numbers are the window's own).
-inline constexpr LONG kListObjectId = 1;
-inline constexpr LONG kTabListObjectId = 2;
-
 // WM_GETOBJECT on the frame or the canvas: the window's client object for OBJID_CLIENT, the grid
 // and the category column for their own object numbers. True when answered.
 bool AnswerAccessibleObject(LauncherWindow& window, WPARAM wParam, LPARAM lParam, LRESULT* result);
-
-// What a reader is told besides the view state: the selection, the keyboard focus, the results.
-access_model::Situation ReaderSituation(const LauncherWindow& window);
 
 // A default action a reader asked for runs from the canvas's message queue, after the reader's
 // call has returned (an action may open a menu or a box). True when `message` was one.

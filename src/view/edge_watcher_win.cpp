@@ -9,6 +9,7 @@
 #include "ui/monitors_win.h"
 #include "view/edge_watcher.h"
 #include "view/launcher_view_win.h"
+#include "view/pointer_state_win.h"
 #include "view/window_placement_win.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // src/view/find_view_win.cpp
 #include "view/find_view_win.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,39 +15,21 @@
 #include "ui/menus_win.h"
 #include "view/click_sound_win.h"
 #include "view/grid_input_win.h"
-#include "view/launcher_layout.h"
+#include "view/grid_state_win.h"
 #include "view/launcher_paint_win.h"
-#include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_state_win.h"
 
 namespace {
 
-constexpr char kFindPrefix[] = "\xB2\xE9\xD5\xD2\xA3\xBA";  // 查找：
 constexpr unsigned char kBackspace = 0x08;
 constexpr unsigned char kEscape = 0x1B;
 
-struct FindView {
-  find::FindQuery query;
-  // Copies of the results (the index's views last only until its next search).
-  std::vector<GbkText> categoryNames;
-  std::vector<size_t> categoryIndexes;
-  ItemTable shown;  // the found items as the grid shows them
-  std::vector<bool> stamped;
-  int selected = -1;
-  view::GridScroll scroll;
-  int restoreHighlight = -1;  // what the open category showed framed when finding began
-  uint64_t generation = 0;    // counts the changes of the results shown
-};
-
-FindView& Find() {
-  static FindView view;
-  return view;
-}
+FindState& Find() { return FindViewState(); }
 
 // The found items for the query as it now is, laid out as a category of them would be.
 void Search() {
-  FindView& f = Find();
+  FindState& f = Find();
   const std::vector<find::FindResult>& results = find::FindInCategories(f.query);
   const RunningSettings& running = Running();
   f.shown.clear();
@@ -102,43 +83,8 @@ void PickFoundItem(LauncherWindow& window, int x, int y) {
 
 }  // namespace
 
-bool FindViewActive() { return !Find().query.Empty(); }
-
-const ItemTable& ShownItems() { return FindViewActive() ? Find().shown : GetItemTable(); }
-
-const ItemTable& ShownItemsForPictures(const view::ViewState& state) {
-  if (!FindViewActive()) return GetItemTable();
-  FindView& f = Find();
-  const int panelWidth = std::max(state.categoryPanelWidth, 0);
-  const size_t count = std::min(state.items.size(), f.shown.size());
-  for (size_t i = 0; i < count; ++i) {
-    const view::ItemView& item = state.items[i];
-    if (f.stamped[i] || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height, state.dpi)) continue;
-    ItemRecord& record = f.shown[i];
-    if (!record.iconFile.empty()) record.iconStamp = file_io::StampOf(record.iconFile).value_or(file_io::FileStamp{});
-    f.stamped[i] = true;
-  }
-  return f.shown;
-}
-
-const std::vector<GbkText>& FoundCategoryNames() { return Find().categoryNames; }
-
-uint64_t ShownListGeneration() { return ItemTableGeneration() + Find().generation; }
-
-int ShownSelection() { return FindViewActive() ? Find().selected : LauncherPointer().selectedItemIndex; }
-
-void SetShownSelection(int item) {
-  if (FindViewActive()) {
-    Find().selected = item;
-  } else {
-    LauncherPointer().selectedItemIndex = item;
-  }
-}
-
-GbkText FindViewCaption() { return GbkText(kFindPrefix) + Find().query.Text(); }
-
 bool FindViewChar(LauncherWindow& window, WPARAM code) {
-  FindView& f = Find();
+  FindState& f = Find();
   const bool wasActive = FindViewActive();
   bool changed = false;
   if (code == kEscape) {
@@ -169,7 +115,7 @@ bool FindViewChar(LauncherWindow& window, WPARAM code) {
 
 void OpenFoundItem(LauncherWindow& window, int item) {
   if (!IsFound(item)) return;
-  const FindView& f = Find();
+  const FindState& f = Find();
   const GbkText& category = f.categoryNames[static_cast<size_t>(item - 1)];
   if (!IsCategoryName(category)) return;
   OpenItemRefOnWorker(window, ItemRef{f.shown[static_cast<size_t>(item - 1)].name,
@@ -183,7 +129,7 @@ void OpenPickedFoundItem(LauncherWindow& window) {
 
 int OpenFoundItemsCategory(LauncherWindow& window, int item) {
   if (!IsFound(item)) return -1;
-  FindView& f = Find();
+  FindState& f = Find();
   const GbkText name = f.shown[static_cast<size_t>(item - 1)].name;
   const GbkText category = f.categoryNames[static_cast<size_t>(item - 1)];
   const size_t index = f.categoryIndexes[static_cast<size_t>(item - 1)];
@@ -204,7 +150,7 @@ int OpenFoundItemsCategory(LauncherWindow& window, int item) {
 }
 
 void LeaveFindView(LauncherWindow& window) {
-  FindView& f = Find();
+  FindState& f = Find();
   f.query.Clear();
   f.shown.clear();
   f.stamped.clear();
@@ -216,7 +162,7 @@ void LeaveFindView(LauncherWindow& window) {
   PaintLauncher(window, f.restoreHighlight);
 }
 
-bool HandleFindViewPointer(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+bool HandleFindViewMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!FindViewActive()) return false;
   const int x = X(lParam);
   const int y = Y(lParam);
@@ -258,9 +204,23 @@ bool HandleFindViewPointer(LauncherWindow& window, UINT message, WPARAM wParam, 
       if (item != -1 && item == Find().selected) OpenFoundItem(window, item);
       return true;
     }
+    case WM_KEYDOWN:
+      // Enter opens the picked found item (the first one when none is), as a double click.
+      if (wParam == VK_RETURN) {
+        OpenPickedFoundItem(window);
+        return true;
+      }
+      // Ctrl+Tab: the found items give way, and the grid goes on to the next category.
+      if (wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) LeaveFindView(window);
+      return false;
+    case WM_CONTEXTMENU: {
+      // The keyboard's menu comes at (-1, -1); the pointer's is left as it always was.
+      if (X(lParam) != -1 || Y(lParam) != -1) return false;
+      // The menu acts on the open category: a found item's own is opened first, with it selected.
+      ShowItemMenuFor(window, OpenFoundItemsCategory(window, ShownSelection()), true);
+      return true;
+    }
     default:
       return false;
   }
 }
-
-view::GridScroll& ShownGridScroll() { return FindViewActive() ? Find().scroll : LauncherGridScroll(); }

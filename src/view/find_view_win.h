@@ -7,36 +7,10 @@
 #pragma once
 #include <windows.h>
 
-#include "store/gbk_text.h"
-#include "store/item_store.h"
 #include "ui/launcher_window_win.h"
-#include "view/grid_scroll.h"
-#include "view/view_model.h"
 
-// Whether the grid shows found items.
-bool FindViewActive();
-
-// The items the grid shows: the open category's ItemTable, or the found items (cells by their
-// place among the results, icon files of the cache, no stamps).
-const ItemTable& ShownItems();
-// The same, with the stamps of the icon files of the found items in view read, for the pictures
-// of one paint.
-const ItemTable& ShownItemsForPictures(const view::ViewState& state);
-
-// The category of each found item, in result order (empty outside the find view).
-const std::vector<GbkText>& FoundCategoryNames();
-// Changes whenever the items shown change places (a category opened or reloaded, new results,
-// the find view entered or left): a position names the same item for as long as this stays.
-uint64_t ShownListGeneration();
-
-// The selection of the grid shown: SelectedItemIndex, or the found item picked (1-based, -1).
-int ShownSelection();
-void SetShownSelection(int item);
-// The scroll position of the grid shown (the open category's is kept while finding).
-view::GridScroll& ShownGridScroll();
-
-// What the title bar shows while finding, in place of the caption.
-GbkText FindViewCaption();
+// Its state (the query, the found items, the pick) and what the grid shows by it are kept in
+// view/grid_state_win.h.
 
 // WM_CHAR on the canvas: builds the query (Backspace takes a character off, Esc empties it, Esc
 // on an empty query hides the window as "－" does). True when handled.
@@ -53,6 +27,7 @@ int OpenFoundItemsCategory(LauncherWindow& window, int item);
 // Empties the query: the open category shows again as it was, with what it had framed.
 void LeaveFindView(LauncherWindow& window);
 
-// Pointer messages on the canvas while finding: picking, double clicks and the item menu act on
-// the found items, the Ctrl swap is off, everything else is as always. True when handled.
-bool HandleFindViewPointer(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+// Messages on the canvas while finding, before anything else sees them: picking, double clicks,
+// Enter and the item menu (pointer or keys) act on the found items, Ctrl+Tab leaves them for the
+// next category, the Ctrl swap is off, everything else is as always. True when handled.
+bool HandleFindViewMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -9,10 +9,9 @@
 #include "ui/display_scale_win.h"
 #include "ui/menus_win.h"
 #include "view/click_sound_win.h"
-#include "view/find_view_win.h"
+#include "view/grid_state_win.h"
 #include "view/launcher_layout.h"
 #include "view/launcher_paint_win.h"
-#include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_state_win.h"
 
@@ -82,11 +81,6 @@ void OpenNeighbourCategory(bool previous) {
 
 }  // namespace
 
-view::GridScroll& LauncherGridScroll() {
-  static view::GridScroll scroll;
-  return scroll;
-}
-
 void ResetGridScroll() { LauncherGridScroll() = view::GridScroll{}; }
 
 bool GridWheel(LauncherWindow& window, WPARAM wParam) {
@@ -117,16 +111,11 @@ bool GridKeyDown(LauncherWindow& window, WPARAM key) {
     case VK_NEXT:
       return MoveByKey(window, view::GridKey::PageDown);
     case VK_RETURN:
-      // As a double click on the selected item; while finding, the first found one when none is.
-      if (FindViewActive()) {
-        OpenPickedFoundItem(window);
-      } else {
-        OpenItemOnWorker(window, LauncherPointer().selectedItemIndex);
-      }
+      // As a double click on the selected item (the find view takes Enter while finding).
+      OpenItemOnWorker(window, LauncherPointer().selectedItemIndex);
       return true;
     case VK_TAB:
       if (!ctrl) return false;
-      if (FindViewActive()) LeaveFindView(window);
       OpenNeighbourCategory(Held(VK_SHIFT));
       return true;
     default:
@@ -163,9 +152,6 @@ void ShowItemMenuFor(LauncherWindow& window, int item, bool atCell) {
 bool GridContextKey(LauncherWindow& window, LPARAM lParam) {
   // The keyboard's menu comes at (-1, -1); the pointer's is left as it always was.
   if (static_cast<short>(LOWORD(lParam)) != -1 || static_cast<short>(HIWORD(lParam)) != -1) return false;
-  int item = LauncherPointer().selectedItemIndex;
-  // The menu acts on the open category: a found item's own is opened first, with it selected.
-  if (FindViewActive()) item = OpenFoundItemsCategory(window, ShownSelection());
-  ShowItemMenuFor(window, item, true);
+  ShowItemMenuFor(window, LauncherPointer().selectedItemIndex, true);
   return true;
 }

@@ -9,9 +9,8 @@
 #include "ui/launcher_window_win.h"
 #include "view/grid_scroll.h"
 
-// The launcher's scroll position, applied to every view state the window layer makes.
-view::GridScroll& LauncherGridScroll();
-// Back to the top with no mark: a category opened, the items reloaded, the display changed.
+// The open category's scroll position (LauncherGridScroll) back to the top with no mark: a
+// category opened, the items reloaded, the display changed.
 void ResetGridScroll();
 
 // A press on the canvas gives it the keyboard focus, so keys typed next go to the grid.
@@ -27,8 +26,9 @@ void ShowItemMenuFor(LauncherWindow& window, int item, bool atCell);
 
 // WM_MOUSEWHEEL on the canvas or the frame. True when handled.
 bool GridWheel(LauncherWindow& window, WPARAM wParam);
-// WM_KEYDOWN on the canvas. True when the key was one of the grid's.
+// WM_KEYDOWN on the canvas. True when the key was one of the grid's. The find view sees the keys
+// first (HandleFindViewMessage).
 bool GridKeyDown(LauncherWindow& window, WPARAM key);
 // WM_CONTEXTMENU on the canvas coming from the keyboard (the menu key, Shift+F10): the item menu
-// at the selected cell. True when handled.
+// at the selected cell of the open category. True when handled.
 bool GridContextKey(LauncherWindow& window, LPARAM lParam);

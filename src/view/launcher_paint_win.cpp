@@ -7,11 +7,9 @@
 
 #include "store/item_store.h"
 #include "view/access_events_win.h"
-#include "view/find_view_win.h"
 #include "view/gdi_replay_win.h"
 #include "view/item_pictures_win.h"
 #include "view/launcher_paint.h"
-#include "view/launcher_view_win.h"
 #include "view/view_state_win.h"
 
 namespace {

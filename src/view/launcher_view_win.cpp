@@ -21,7 +21,7 @@ int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   *result = 0;
-  if (HandleFindViewPointer(window, message, wParam, lParam)) return true;
+  if (HandleFindViewMessage(window, message, wParam, lParam)) return true;
   if (RunAccessAction(window, message)) return true;
   switch (message) {
     case WM_GETOBJECT:

@@ -6,16 +6,13 @@
 #pragma once
 #include <windows.h>
 
-#include <cstdint>
-
 #include "ui/launcher_window_win.h"
-
-// Composes the whole launcher in the back buffer (fitted to the canvas first) and copies it to
-// the canvas. `highlight` is a 1-based item position or -1.
-void PaintLauncher(LauncherWindow& window, int highlight);
-
-// Derives the title bar colour from the background and recolours the unselected labels.
-void ApplyTheme();
+// PaintLauncher and LauncherPaintCount, ApplyTheme, SelectedItemIndex, SaveGeometry: declared
+// with the parts of the view that own them.
+#include "view/grid_state_win.h"
+#include "view/launcher_paint_win.h"
+#include "view/view_state_win.h"
+#include "view/window_placement_win.h"
 
 // Edge hiding: state cleared at start-up, the 300 ms watcher started at the end of it and
 // stopped when the program leaves. Geometry changes are saved from the watcher's start on:
@@ -30,10 +27,6 @@ void StopEdgeWatcher();
 bool HandleCanvasMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 bool HandleMainWindowMessage(LauncherWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-// Writes the frame's left, top, width and height to section "窗口数据" in one rewrite of the
-// settings file (the main window's destruction; the delayed save after a burst of changes).
-void SaveGeometry(HWND frame);
-
 // --- For the tray icon and the hotkey ---------------------------------------------------------
 // Brings the window fully onto the screen, shows it on top with the canvas focused, and holds
 // off parking until the pointer has come near once.
@@ -42,14 +35,3 @@ void ShowFromEdge(LauncherWindow& window);
 void HideToEdge(LauncherWindow& window);
 // The hotkey showed a hidden window: after the pointer's visit it is hidden again 15 s later.
 void SetShownFromHidden();
-
-// --- For the item commands --------------------------------------------------------------------
-// 1-based position of the selected item in the ItemTable, -1 for none. A position past the
-// current table also means none.
-int SelectedItemIndex();
-// Hides the Ctrl swap hint and forgets the swap partner.
-void HideSwapHint();
-
-// --- For measurements -------------------------------------------------------------------------
-// How many times PaintLauncher has run since the program started.
-std::uint64_t LauncherPaintCount();

@@ -5,11 +5,6 @@
 #include "view/pointer_state_win.h"
 #include "platform/gui_objects_win.h"
 
-view::PointerState& LauncherPointer() {
-  static view::PointerState state;
-  return state;
-}
-
 int PointerKeyState(WPARAM wParam) {
   int keys = 0;
   if (wParam & MK_CONTROL) keys |= 1;

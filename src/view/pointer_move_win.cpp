@@ -2,7 +2,7 @@
 // The pointer moving over the canvas: resize edges, the hovered title-bar button (the only
 // thing a move repaints for), and the swap hint while Ctrl alone is held.
 #include "ui/display_scale_win.h"
-#include "view/launcher_view_win.h"
+#include "view/launcher_paint_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_state_win.h"
 
@@ -53,5 +53,3 @@ void HideSwapHint() {
   HideSwapLabel();
   LauncherPointer().swapPartnerName.clear();
 }
-
-int SelectedItemIndex() { return LauncherPointer().selectedItemIndex; }

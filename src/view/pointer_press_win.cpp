@@ -14,7 +14,7 @@
 #include "store/store_texts.h"
 #include "ui/menus_win.h"
 #include "view/click_sound_win.h"
-#include "view/launcher_view_win.h"
+#include "view/launcher_paint_win.h"
 #include "view/pointer_state_win.h"
 #include "view/view_state_win.h"
 

@@ -5,9 +5,8 @@
 #include <windows.h>
 
 #include "ui/launcher_window_win.h"
+#include "view/grid_state_win.h"  // LauncherPointer
 #include "view/pointer_hit.h"
-
-view::PointerState& LauncherPointer();
 
 // Key state of a pointer event: 1 Ctrl + 2 Shift + 4 Alt, as held at the event.
 int PointerKeyState(WPARAM wParam);
@@ -25,6 +24,8 @@ void StartWindowDrag(const LauncherWindow& window);
 
 // --- Canvas events (pointer_move_win.cpp, pointer_press_win.cpp) ---------------------------
 void CanvasPointerMoved(LauncherWindow& window, int x, int y, int keys);
+// Hides the Ctrl swap hint and forgets the swap partner.
+void HideSwapHint();
 // The whole left press; `dragWindow` is false when a right press runs it (the left button is
 // up then, and the system's move loop must not start).
 void CanvasLeftPress(LauncherWindow& window, int x, int y, int keys, bool dragWindow);

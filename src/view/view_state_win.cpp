@@ -1,6 +1,7 @@
 // src/view/view_state_win.cpp
 #include "view/view_state_win.h"
 
+#include <algorithm>
 #include <string>
 
 #include "store/category_catalogue.h"
@@ -8,15 +9,16 @@
 #include "store/running_settings.h"
 #include "ui/display_scale_win.h"
 #include "view/colour_theme.h"
-#include "view/find_view_win.h"
-#include "view/grid_input_win.h"
-#include "view/launcher_view_win.h"
-#include "view/pointer_state_win.h"
+#include "view/grid_state_win.h"
+#include "view/launcher_layout.h"
 #include "view/system_contrast_win.h"
 #include "view/view_scale.h"
+#include "platform/file_io.h"
 #include "platform/window_text_win.h"
 
 namespace {
+
+constexpr char kFindPrefix[] = "\xB2\xE9\xD5\xD2\xA3\xBA";  // 查找：
 
 view::Colour g_titleBar = view::TitleBarColourFor(kDefaultBackground);
 
@@ -30,6 +32,9 @@ std::optional<view::SystemColours>& SystemContrast() {
 GbkText CaptionOf(HWND window) {
   return WindowText(window);
 }
+
+// What the title bar shows while finding, in place of the caption.
+GbkText FindViewCaption() { return GbkText(kFindPrefix) + FindViewState().query.Text(); }
 
 view::Box BoxOf(const LabelRect& r) { return {r.left, r.top, r.width, r.height}; }
 view::Box BoxOf(const ItemCell& c) { return {c.left, c.top, c.width, c.height}; }
@@ -66,6 +71,30 @@ view::ViewState CurrentViewState(const LauncherWindow& window, int highlight) {
   view::ScaleViewToDpi(state, WindowDpi(window.frame));
   view::ApplyGridScroll(state, ShownGridScroll());
   return state;
+}
+
+const ItemTable& ShownItemsForPictures(const view::ViewState& state) {
+  if (!FindViewActive()) return GetItemTable();
+  FindState& f = FindViewState();
+  const int panelWidth = std::max(state.categoryPanelWidth, 0);
+  const size_t count = std::min(state.items.size(), f.shown.size());
+  for (size_t i = 0; i < count; ++i) {
+    const view::ItemView& item = state.items[i];
+    if (f.stamped[i] || item.hidden || !view::ItemMeetsCanvas(item.cell, panelWidth, state.width, state.height, state.dpi)) continue;
+    ItemRecord& record = f.shown[i];
+    if (!record.iconFile.empty()) record.iconStamp = file_io::StampOf(record.iconFile).value_or(file_io::FileStamp{});
+    f.stamped[i] = true;
+  }
+  return f.shown;
+}
+
+access_model::Situation ReaderSituation(const LauncherWindow& window) {
+  access_model::Situation situation;
+  situation.selected = ShownSelection();
+  situation.canvasFocused = window.canvas && GetFocus() == window.canvas;
+  situation.finding = FindViewActive();
+  situation.foundCategories = &FoundCategoryNames();
+  return situation;
 }
 
 void ApplyTheme() {

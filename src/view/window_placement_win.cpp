@@ -5,7 +5,6 @@
 #include "store/settings_file.h"
 #include "ui/display_scale_win.h"
 #include "view/launcher_paint_win.h"
-#include "view/launcher_view_win.h"
 #include "view/pointer_state_win.h"
 #include "view/window_geometry.h"
 #include "platform/gui_objects_win.h"

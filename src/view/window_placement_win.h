@@ -16,5 +16,9 @@ void MainWindowMoved();
 // WM_DESTROY: no delayed save is due any more; the destruction saves the geometry itself.
 void MainWindowClosing();
 
+// Writes the frame's left, top, width and height to section "窗口数据" in one rewrite of the
+// settings file (the main window's destruction; the delayed save after a burst of changes).
+void SaveGeometry(HWND frame);
+
 // Geometry changes of `frame` are saved from now on (the end of start-up).
 void StartSavingGeometry(HWND frame);
