@@ -1,8 +1,9 @@
 """The launcher by keyboard and wheel: after the hotkey, a click, "显示窗口(居中)" (from behind
 another program's window) and "显示窗口(仅显示)" the canvas has the keys, typing finds an item of
-another category and Enter opens it, Esc shows the open category again, the arrow keys and Enter
-open the item they select, and the wheel brings items below the window's edge up to be
-double-clicked. Items that are started are copies of arg_recorder.exe, which records its start."""
+another category and Enter opens it (Ctrl+Tab and the menu key act on the found items too), Esc
+shows the open category again, the arrow keys and Enter open the item they select, and the wheel
+brings items below the window's edge up to be double-clicked. Items that are started are copies
+of arg_recorder.exe, which records its start."""
 import os
 import subprocess
 import unittest
@@ -92,6 +93,18 @@ class ViewKeyboardTest(LauncherTestCase):
         keys(VK_DOWN, VK_RETURN)
         self.assertIsNotNone(recorded(notepad), "the menu's first entry did not open the found 记事本")
         self.assertEqual(app.settings()["类别数据"]["上次打开"], "工具", "the found item's category is not open")
+        # While finding, Ctrl+Tab leaves the found items for the next category, and the menu key
+        # opens the item menu of the found item picked by the keys, on its own category.
+        os.remove(notepad + ".args")
+        last_opened = lambda: app.settings()["类别数据"]["上次打开"]
+        keys(ord("J"), ord("S"), ord("B"))
+        probe("keys", "0x11,0x09")
+        self.assertTrue(wait_until(lambda: last_opened() == "常用", 5), "Ctrl+Tab while finding: %s" % last_opened())
+        keys(ord("J"), ord("S"), ord("B"), VK_DOWN, VK_APPS)
+        self.assertEqual(probe("menu", 5000)[0], 0, "the menu key opened no menu on a found item")
+        keys(VK_DOWN, VK_RETURN)
+        self.assertIsNotNone(recorded(notepad), "the menu key's first entry did not open the found 记事本")
+        self.assertEqual(last_opened(), "工具", "the menu key did not open the found item's category")
         keys(VK_ESCAPE)
         self.assertTrue(wait_until(lambda: not app.window(0, False).visible, 5), "Esc on an empty query left it shown")
 
