@@ -25,7 +25,8 @@ int SelectedItemIndex();
 // The launcher's scroll position, applied to every view state the window layer makes.
 view::GridScroll& LauncherGridScroll();
 
-// The find view's state; only the find view (view/find_view_win.cpp) changes it.
+// The find view's state; only the find view (view/find_view_win.cpp) changes it, but for the
+// stamps a paint reads for the pictures of the found items in view (ShownItemsForPictures).
 struct FindState {
   find::FindQuery query;
   // Copies of the results (the index's views last only until its next search).
