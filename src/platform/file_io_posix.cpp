@@ -60,6 +60,19 @@ bool Fail(const std::string& path, const std::string& temp, int error) {
   return false;
 }
 
+// Writes every byte and flushes them to the disk; the error of the step that failed, or 0. A
+// write that takes nothing without an error is a full drive.
+int WriteAllAndSync(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    done += static_cast<size_t>(n);
+  }
+  return fsync(fd) != 0 ? errno : 0;
+}
+
 }  // namespace
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -78,19 +91,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   std::string temp = path + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return Fail(path, "", errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : ENOSPC;
-      close(fd);
-      return Fail(path, temp, error);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(fd) != 0) {
-    const int error = errno;
+  if (const int error = WriteAllAndSync(fd, bytes); error != 0) {
     close(fd);
     return Fail(path, temp, error);
   }
@@ -102,19 +103,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 bool CreateNewFile(const std::string& path, std::string_view bytes) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (fd < 0) return Fail(path, "", errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : ENOSPC;
-      close(fd);
-      return Fail(path, path, error);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(fd) != 0) {
-    const int error = errno;
+  if (const int error = WriteAllAndSync(fd, bytes); error != 0) {
     close(fd);
     return Fail(path, path, error);
   }

@@ -64,6 +64,16 @@ bool Fail(const std::string& path, DWORD error, bool made) {
   return false;
 }
 
+// Writes every byte and flushes them to the disk; the error of the step that failed, or
+// ERROR_SUCCESS. A short write without an error code is a full drive as well.
+DWORD WriteAllAndFlush(HANDLE file, std::string_view bytes) {
+  DWORD done = 0;
+  if (!bytes.empty() &&
+      (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) == 0 || done != bytes.size()))
+    return GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_DISK_FULL;
+  return FlushFileBuffers(file) == 0 ? GetLastError() : ERROR_SUCCESS;
+}
+
 }  // namespace
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -78,15 +88,8 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   std::string temp = path + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
   Handle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return Fail(path, GetLastError(), false);
-  DWORD done = 0;
-  bool ok = bytes.empty() || (WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) != 0 &&
-                              done == bytes.size());
-  // A short write without an error code is a full drive as well.
-  DWORD error = ok ? ERROR_SUCCESS : (GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_DISK_FULL);
-  if (ok && FlushFileBuffers(file.Get()) == 0) {
-    ok = false;
-    error = GetLastError();
-  }
+  DWORD error = WriteAllAndFlush(file.Get(), bytes);
+  bool ok = error == ERROR_SUCCESS;
   file.Close();  // before the move
   for (int attempt = 1; ok; ++attempt) {
     if (MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) break;
@@ -108,14 +111,8 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 bool CreateNewFile(const std::string& path, std::string_view bytes) {
   Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return Fail(path, GetLastError(), false);
-  DWORD done = 0;
-  bool ok = bytes.empty() || (WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) != 0 &&
-                              done == bytes.size());
-  DWORD error = ok ? ERROR_SUCCESS : (GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_DISK_FULL);
-  if (ok && FlushFileBuffers(file.Get()) == 0) {
-    ok = false;
-    error = GetLastError();
-  }
+  DWORD error = WriteAllAndFlush(file.Get(), bytes);
+  bool ok = error == ERROR_SUCCESS;
   file.Close();
   if (!ok) {
     DeleteFileA(path.c_str());
