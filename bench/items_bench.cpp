@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_folders.h"
 #include "bench_cache_files.h"
 #include "commands/shortcut_writer.h"
 #include "icons/icon_cache.h"
@@ -100,30 +101,6 @@ class PhaseClock {
   std::map<std::string, double> ms_;
   std::map<std::string, int> calls_;
 };
-
-std::string SystemDir() {
-  char path[MAX_PATH] = {};
-  GetSystemDirectoryA(path, sizeof path);
-  return path;
-}
-
-std::vector<std::string> FilesIn(const std::string& folder, const std::string& pattern) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-bool RemoveTree(const std::string& folder) {
-  for (const std::string& name : FilesIn(folder, "*")) DeleteFileA((folder + "\\" + name).c_str());
-  return RemoveDirectoryA(folder.c_str()) != 0;
-}
 
 // A run folder of its own with an empty data folder, made the program's.
 std::string UseNewRunFolder(const std::string& base, const std::string& name) {
