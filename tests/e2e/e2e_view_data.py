@@ -71,3 +71,23 @@ class Grid:
     def label(self, k):
         """Painted box (left, top, right, bottom) of the k-th label (0-based)."""
         return 4, 20 * k + 26, self.panel + 12, 20 * k + 46
+
+
+def start_with_items(app, items_of, opened, window, shot_name, timeout=10.0):
+    """Starts `app` with the categories `items_of` ({name: [(item, target)]}, in list order),
+    `opened` open, the window at `window`; (window, grid) once the first icon shows."""
+    import e2e_screen as screen
+    categories = list(items_of)
+    for name, items in items_of.items():
+        add_category(app, name, items)
+    write_view_settings(app, categories, opened, window=window)
+    app.start()
+    w = app.window()
+    if w is None:
+        raise AssertionError("the main window did not come up")
+    grid = Grid(categories)
+    x, y = grid.icon(1)
+    shown = lambda s: s.pixel(w.left + x + 5, w.top + y + 5) == (0, 200, 0)
+    if not shown(screen.wait_shot(shot_name, shown, timeout=timeout)):
+        raise AssertionError("the items are not shown")
+    return w, grid

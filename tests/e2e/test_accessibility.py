@@ -10,7 +10,7 @@ import unittest
 
 import e2e_screen as screen
 from e2e_items import focus_launcher, install_recorder, recorded
-from e2e_view_data import Grid, add_category, write_view_settings
+from e2e_view_data import start_with_items
 from tovenk_e2e import PROBE, WINE, LauncherTestCase, probe, wait_until
 
 CLIENT = os.path.join(os.path.dirname(PROBE), "msaa_client.exe")
@@ -77,18 +77,9 @@ def answer(line):
 
 class AccessibilityTest(LauncherTestCase):
     def start(self, app, items_of, opened):
-        categories = list(items_of)
-        for name, items in items_of.items():
-            add_category(app, name, items)
-        write_view_settings(app, categories, opened, window=WINDOW)
-        app.start()
-        w = app.window()
-        self.assertIsNotNone(w, "the main window did not come up")
-        grid = Grid(categories)
-        x, y = grid.icon(1)
-        shown = lambda s: s.pixel(w.left + x + 5, w.top + y + 5) == (0, 200, 0)
-        self.assertTrue(shown(screen.wait_shot("access-items", shown, timeout=60)), "the items are not shown")
-        return w, grid
+        """Starts `app` with the categories `items_of` ({name: [(item, target)]}, in list order),
+        `opened` open; (window, grid) once the first icon shows."""
+        return start_with_items(app, items_of, opened, WINDOW, "access-items", timeout=60)
 
     def test_the_tree_its_actions_and_bad_requests(self):
         app = self.new_launcher()

@@ -10,7 +10,7 @@ import unittest
 
 import e2e_screen as screen
 from e2e_items import install_recorder, recorded
-from e2e_view_data import Grid, add_category, write_view_settings
+from e2e_view_data import start_with_items
 from tovenk_e2e import WINE, LauncherTestCase, probe, wait_until
 
 WM_HOTKEY, HOTKEY_ID, WM_IME_CHAR, WM_COMMAND = 0x0312, 33001, 0x0286, 0x0111
@@ -41,18 +41,7 @@ class ViewKeyboardTest(LauncherTestCase):
     def start(self, app, items_of, opened):
         """Starts `app` with the categories `items_of` ({name: [(item, target)]}, in list order),
         `opened` open; (window, grid) once the first icon shows."""
-        categories = list(items_of)
-        for name, items in items_of.items():
-            add_category(app, name, items)
-        write_view_settings(app, categories, opened, window=WINDOW)
-        app.start()
-        w = app.window()
-        self.assertIsNotNone(w, "the main window did not come up")
-        grid = Grid(categories)
-        x, y = grid.icon(1)
-        shown = lambda s: s.pixel(w.left + x + 5, w.top + y + 5) == (0, 200, 0)
-        self.assertTrue(shown(screen.wait_shot("keyboard-items", shown)), "the items are not shown")
-        return w, grid
+        return start_with_items(app, items_of, opened, WINDOW, "keyboard-items")
 
     def test_after_the_hotkey_typing_finds_in_other_categories_and_esc_restores(self):
         app = self.new_launcher()
