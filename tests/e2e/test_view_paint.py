@@ -130,7 +130,9 @@ class ViewPaintTest(LauncherTestCase):
                     self.assertEqual(shot.pixel(w.left + x - 2, w.top + y + 2), WHITE, "icon %d" % j)
                 app.cleanup()
 
-    def test_a_picked_item_gets_the_red_frame_and_a_press_beside_the_items_takes_it_away(self):
+    def start_and_pick_the_third_item(self, shot_name):
+        """Starts the launcher and clicks its third item; (app, window, grid, a point of that
+        item's frame, the screenshot that shows the frame red)."""
         app, w = self.start_with_items()
         grid = Grid(CATEGORIES)
         screen.move_pointer(5, 1000)
@@ -138,8 +140,12 @@ class ViewPaintTest(LauncherTestCase):
         x, y = grid.item_centre(3)
         third = tuple(a + b for a, b in zip((w.left, w.top), grid.highlight_left_edge(3)))
         screen.click(w.left + x, w.top + y)
-        shot = screen.wait_shot("view-picked", lambda s: s.pixel(*third) == RED)
+        shot = screen.wait_shot(shot_name, lambda s: s.pixel(*third) == RED)
         self.assertEqual(shot.pixel(*third), RED)
+        return app, w, grid, third, shot
+
+    def test_a_picked_item_gets_the_red_frame_and_a_press_beside_the_items_takes_it_away(self):
+        app, w, grid, third, shot = self.start_and_pick_the_third_item("view-picked")
         fx, fy = grid.highlight_left_edge(1)
         self.assertNotEqual(shot.pixel(w.left + fx, w.top + fy), RED)
         # A press on the white grid below the items: no highlight any more.
@@ -151,15 +157,7 @@ class ViewPaintTest(LauncherTestCase):
         """Wine's high-contrast mode is always off: told of a switch (WM_SETTINGCHANGE with
         SPI_SETHIGHCONTRAST) and of new system colours (WM_SYSCOLORCHANGE), the launcher keeps its
         theme's picture, the picked item's frame included, and writes nothing."""
-        app, w = self.start_with_items()
-        grid = Grid(CATEGORIES)
-        screen.move_pointer(5, 1000)
-        self.require_categories(items_shown(w, grid, 6), w, grid)
-        x, y = grid.item_centre(3)
-        third = tuple(a + b for a, b in zip((w.left, w.top), grid.highlight_left_edge(3)))
-        screen.click(w.left + x, w.top + y)
-        before = screen.wait_shot("view-before-setting-changes", lambda s: s.pixel(*third) == RED)
-        self.assertEqual(before.pixel(*third), RED)
+        app, w, grid, third, before = self.start_and_pick_the_third_item("view-before-setting-changes")
         self.assertTrue(app.answers())
         files = data_files(app)
         for message, wparam in ((WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST), (WM_SYSCOLORCHANGE, 0)):
