@@ -127,13 +127,13 @@ Seeds CacheImageSeeds() {
 // Small PNG files of each colour type, two interlaced, three with tRNS, each after a byte 1 that
 // asks the target to put the CRCs right (see png_image_fuzz.cpp), and two after a byte 0.
 Seeds PngImageSeeds() {
-  using png_test::Spec;
-  const Spec kinds[] = {{"grey-1", 9, 5, 0, 1},          {"grey-16-trns", 6, 4, 0, 16, false, true},
+  using png_test::PngKind;
+  const PngKind kinds[] = {{"grey-1", 9, 5, 0, 1},          {"grey-16-trns", 6, 4, 0, 16, false, true},
                         {"rgb-8-trns", 5, 5, 2, 8, false, true}, {"palette-4-trns", 7, 3, 3, 4, false, true},
                         {"grey-alpha-16", 4, 4, 4, 16},  {"rgba-8-interlaced", 10, 9, 6, 8, true},
                         {"palette-2-interlaced", 11, 3, 3, 2, true}};
   Seeds seeds;
-  for (const Spec& spec : kinds) seeds.emplace_back(spec.name, "\x01" + png_test::Png(spec));
+  for (const PngKind& kind : kinds) seeds.emplace_back(kind.name, "\x01" + png_test::Png(kind));
   for (int i : {0, 5}) seeds.emplace_back(seeds[size_t(i)].first + "-crc-as-is", "\x00"s + png_test::Png(kinds[i]));
   return seeds;
 }

@@ -15,7 +15,7 @@ namespace {
 
 using png_image::Outcome;
 using png_test::Chunk;
-using png_test::Spec;
+using png_test::PngKind;
 
 uint32_t ArgbAt(const cache_image::Pixels& p, int x, int y) {
   const uint8_t* b = &p.bytes[(size_t(y) * size_t(p.width) + size_t(x)) * size_t(p.BytesPerPixel())];
@@ -24,39 +24,39 @@ uint32_t ArgbAt(const cache_image::Pixels& p, int x, int y) {
 }
 
 TEST(PngImage, EveryKindDecodesToItsPixels) {
-  for (const Spec& spec : png_test::DecodedKinds()) {
-    SCOPED_TRACE(spec.name);
-    const cache_image::Image image = cache_image::Read(png_test::Png(spec));
+  for (const PngKind& kind : png_test::DecodedKinds()) {
+    SCOPED_TRACE(kind.name);
+    const cache_image::Image image = cache_image::Read(png_test::Png(kind));
     ASSERT_EQ(image.kind, cache_image::Kind::kPixels);
     const cache_image::Pixels& p = image.pixels;
-    ASSERT_EQ(p.width, spec.width);
-    ASSERT_EQ(p.height, spec.height);
-    const bool alpha = spec.colourType == 4 || spec.colourType == 6 || spec.transparency;
+    ASSERT_EQ(p.width, kind.width);
+    ASSERT_EQ(p.height, kind.height);
+    const bool alpha = kind.colourType == 4 || kind.colourType == 6 || kind.transparency;
     EXPECT_EQ(p.layout, alpha ? cache_image::Layout::kBgra32 : cache_image::Layout::kBgr24);
     ASSERT_EQ(p.bytes.size(), size_t(p.width) * size_t(p.height) * size_t(p.BytesPerPixel()));
-    for (int y = 0; y < spec.height; ++y)
-      for (int x = 0; x < spec.width; ++x)
-        ASSERT_EQ(ArgbAt(p, x, y), png_test::ExpectedArgb(spec, x, y)) << x << "," << y;
+    for (int y = 0; y < kind.height; ++y)
+      for (int x = 0; x < kind.width; ++x)
+        ASSERT_EQ(ArgbAt(p, x, y), png_test::ExpectedArgb(kind, x, y)) << x << "," << y;
   }
 }
 
 TEST(PngImage, DataOfAPowerOfTwoBytesDecodes) {  // the reader's buffers are powers of two
-  for (const Spec& spec : {Spec("511 x 512 grey", 511, 512, 0, 8), Spec("1023 x 1024 grey", 1023, 1024, 0, 8),
-                           Spec("2047 x 1024 grey", 2047, 1024, 0, 8)}) {
-    SCOPED_TRACE(spec.name);
-    const png_image::Decoded decoded = png_image::Decode(png_test::Png(spec));
+  for (const PngKind& kind : {PngKind("511 x 512 grey", 511, 512, 0, 8), PngKind("1023 x 1024 grey", 1023, 1024, 0, 8),
+                           PngKind("2047 x 1024 grey", 2047, 1024, 0, 8)}) {
+    SCOPED_TRACE(kind.name);
+    const png_image::Decoded decoded = png_image::Decode(png_test::Png(kind));
     ASSERT_EQ(decoded.outcome, Outcome::kPixels);
-    EXPECT_EQ(ArgbAt(decoded.pixels, spec.width - 1, spec.height - 1), png_test::ExpectedArgb(spec, spec.width - 1, spec.height - 1));
+    EXPECT_EQ(ArgbAt(decoded.pixels, kind.width - 1, kind.height - 1), png_test::ExpectedArgb(kind, kind.width - 1, kind.height - 1));
   }
 }
 
 TEST(PngImage, SixteenBitSamplesKeepTheirHighByte) {
-  Spec spec{"16-bit RGB", 64, 4, 2, 16};
-  const cache_image::Image image = cache_image::Read(png_test::Png(spec));
+  PngKind kind{"16-bit RGB", 64, 4, 2, 16};
+  const cache_image::Image image = cache_image::Read(png_test::Png(kind));
   ASSERT_EQ(image.kind, cache_image::Kind::kPixels);
   int roundedUp = 0;  // pixels where rounding would have given another byte: the table shows the rule
-  for (int x = 0; x < spec.width; ++x) {
-    const uint16_t red = png_test::Sample(spec, x, 0, 0);
+  for (int x = 0; x < kind.width; ++x) {
+    const uint16_t red = png_test::Sample(kind, x, 0, 0);
     EXPECT_EQ((ArgbAt(image.pixels, x, 0) >> 16) & 0xFF, uint32_t(red >> 8)) << x;
     roundedUp += (red * 255 + 32767) / 65535 != (red >> 8);
   }
@@ -81,7 +81,7 @@ TEST(PngImage, NothingButGoodChunksAfterIendMatters) {
 }
 
 TEST(PngImage, ZeroOrHugeSidesGetNoPicture) {
-  const Spec rgba{"rgba", 16, 16, 6, 8};
+  const PngKind rgba{"rgba", 16, 16, 6, 8};
   const png_test::Parts good = png_test::PngParts(rgba);
   for (const auto& [width, height] : {std::pair{0, 16}, {16, 0}, {2049, 16}, {16, 2049}, {100000, 100000}, {-1, 16}}) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
@@ -90,7 +90,7 @@ TEST(PngImage, ZeroOrHugeSidesGetNoPicture) {
     EXPECT_EQ(cache_image::Read(png).kind, cache_image::Kind::kBroken);
   }
   // The largest sides are decoded.
-  Spec largest{"2048 x 2048 grey", 2048, 2048, 0, 1};
+  PngKind largest{"2048 x 2048 grey", 2048, 2048, 0, 1};
   const cache_image::Image image = cache_image::Read(png_test::Png(largest));
   ASSERT_EQ(image.kind, cache_image::Kind::kPixels);
   EXPECT_EQ(image.pixels.bytes.size(), size_t(2048) * 2048 * 3);

@@ -12,9 +12,9 @@
 
 namespace png_test {
 
-struct Spec {
-  Spec() = default;
-  Spec(std::string what, int w, int h, uint8_t type, uint8_t bits, bool interlace = false, bool trns = false)
+struct PngKind {
+  PngKind() = default;
+  PngKind(std::string what, int w, int h, uint8_t type, uint8_t bits, bool interlace = false, bool trns = false)
       : name(std::move(what)), width(w), height(h), colourType(type), depth(bits), interlaced(interlace), transparency(trns) {}
   std::string name;
   int width = 1;
@@ -29,11 +29,11 @@ struct Spec {
 inline int Channels(uint8_t colourType) {
   return colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
 }
-inline int PaletteEntries(const Spec& s) { return s.depth >= 8 ? 200 : 1 << s.depth; }
+inline int PaletteEntries(const PngKind& s) { return s.depth >= 8 ? 200 : 1 << s.depth; }
 
-// The sample of channel c of pixel x, y at the spec's depth: values spread over the whole range,
+// The sample of channel c of pixel x, y at the kind's depth: values spread over the whole range,
 // 16-bit ones with every kind of low byte, alpha with 0 and 255 among them.
-inline uint16_t Sample(const Spec& s, int x, int y, int c) {
+inline uint16_t Sample(const PngKind& s, int x, int y, int c) {
   const uint32_t mix = uint32_t(x) * 2654435761u ^ uint32_t(y) * 40503u ^ uint32_t(c) * 977u;
   if (s.colourType == 3) return uint16_t((uint32_t(x) + uint32_t(y) * 3) % uint32_t(PaletteEntries(s)));
   const uint32_t value = (mix >> 7) ^ uint32_t(x * 31 + y * 17);
@@ -44,7 +44,7 @@ inline uint16_t Sample(const Spec& s, int x, int y, int c) {
 
 inline uint8_t PaletteByte(int index, int component) { return uint8_t(index * (37 + component * 50) + component * 90); }
 inline uint8_t PaletteAlpha(int index) { return uint8_t(index * 29 + 3); }
-inline int TransparentEntries(const Spec& s) { return PaletteEntries(s) > 2 ? PaletteEntries(s) - 1 : 1; }
+inline int TransparentEntries(const PngKind& s) { return PaletteEntries(s) > 2 ? PaletteEntries(s) - 1 : 1; }
 
 inline void PutBig(std::string& out, uint32_t v, int bytes) {
   for (int i = bytes - 1; i >= 0; --i) out += char((v >> (8 * i)) & 0xFF);
@@ -74,7 +74,7 @@ inline uint8_t Paeth(int a, int b, int c) {
 
 // The filtered scanlines of the image (every pass of an interlaced one), row r of the whole
 // stream filtered with filter r mod 5.
-inline std::string ScanLines(const Spec& s) {
+inline std::string ScanLines(const PngKind& s) {
   static const int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
   static const int kWhole[1][4] = {{0, 0, 1, 1}};
   const int passes = s.interlaced ? 7 : 1;
@@ -111,7 +111,7 @@ inline std::string ScanLines(const Spec& s) {
   return out;
 }
 
-inline std::string Header(const Spec& s) {
+inline std::string Header(const PngKind& s) {
   std::string ihdr;
   PutBig(ihdr, uint32_t(s.width), 4);
   PutBig(ihdr, uint32_t(s.height), 4);
@@ -129,7 +129,7 @@ struct Parts {
   std::string Whole() const { return signature + header + palette + transparency + extra + data + end; }
 };
 
-inline Parts PngParts(const Spec& s) {
+inline Parts PngParts(const PngKind& s) {
   Parts parts;
   parts.header = Chunk("IHDR", Header(s));
   if (s.colourType == 3) {
@@ -153,16 +153,16 @@ inline Parts PngParts(const Spec& s) {
   return parts;
 }
 
-inline std::string Png(const Spec& s) { return PngParts(s).Whole(); }
+inline std::string Png(const PngKind& s) { return PngParts(s).Whole(); }
 
 // The 8-bit value of a sample: low depths spread over 0-255, 16 bits keep the high byte.
-inline uint8_t Eight(const Spec& s, uint16_t v) {
+inline uint8_t Eight(const PngKind& s, uint16_t v) {
   return s.depth == 16 ? uint8_t(v >> 8) : s.depth == 8 ? uint8_t(v) : uint8_t(v * 255 / ((1 << s.depth) - 1));
 }
 
 // The pixel the file holds at x, y as 0xAARRGGBB, alpha from its alpha channel or tRNS (255
 // for an image without either).
-inline uint32_t ExpectedArgb(const Spec& s, int x, int y) {
+inline uint32_t ExpectedArgb(const PngKind& s, int x, int y) {
   uint32_t a = 255, r, g, b;
   auto at = [&](int c) { return Sample(s, x, y, c); };
   switch (s.colourType) {
@@ -189,8 +189,8 @@ inline uint32_t ExpectedArgb(const Spec& s, int x, int y) {
 // Every kind the reader decodes: each colour type at each depth, plain and interlaced, with tRNS
 // where the type allows it, and ancillary chunks that change nothing. Odd sides, so that some
 // passes of an interlaced image are short or empty.
-inline std::vector<Spec> DecodedKinds() {
-  std::vector<Spec> specs;
+inline std::vector<PngKind> DecodedKinds() {
+  std::vector<PngKind> specs;
   const std::pair<uint8_t, std::vector<uint8_t>> depths[] = {
       {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
   for (const auto& [type, list] : depths)
@@ -198,29 +198,29 @@ inline std::vector<Spec> DecodedKinds() {
       for (bool interlaced : {false, true})
         for (bool trns : {false, true}) {
           if (trns && (type == 4 || type == 6)) continue;
-          Spec s;
+          PngKind s;
           s.name = "type " + std::to_string(type) + " depth " + std::to_string(depth) + (interlaced ? " interlaced" : "") +
                    (trns ? " tRNS" : "");
           s.width = 19 + depth % 3, s.height = 13;
           s.colourType = type, s.depth = depth, s.interlaced = interlaced, s.transparency = trns;
           specs.push_back(s);
         }
-  Spec tiny{"1 x 1 interlaced", 1, 1, 6, 8, true};
-  Spec thin{"3 x 2 interlaced", 3, 2, 2, 16, true};
-  Spec texts{"with tEXt, pHYs, tIME and bKGD", 24, 24, 6, 8};
+  PngKind tiny{"1 x 1 interlaced", 1, 1, 6, 8, true};
+  PngKind thin{"3 x 2 interlaced", 3, 2, 2, 16, true};
+  PngKind texts{"with tEXt, pHYs, tIME and bKGD", 24, 24, 6, 8};
   texts.extraChunks = {{"tEXt", std::string("Comment\0made in code", 20)},
                        {"pHYs", std::string("\0\0\x0E\xC4\0\0\x0E\xC4\1", 9)},
                        {"tIME", std::string("\x07\xEA\x0C\x0E\x14\x1E\x00", 7)},
                        {"bKGD", std::string("\0\x10\0\x20\0\x30", 6)}};
   // As the icons of Wine's libraries carry them.
-  Spec colours{"with gAMA of 1/2.2, sRGB's cHRM and sRGB", 24, 24, 4, 8};
+  PngKind colours{"with gAMA of 1/2.2, sRGB's cHRM and sRGB", 24, 24, 4, 8};
   colours.extraChunks = {{"gAMA", std::string("\0\0\xB1\x8F", 4)},
                          {"cHRM", std::string("\0\0\x7A\x26\0\0\x80\x84\0\0\xFA\0\0\0\x80\xE8"
                                               "\0\0\x75\x30\0\0\xEA\x60\0\0\x3A\x98\0\0\x17\x70", 32)},
                          {"sRGB", std::string(1, '\0')}};
-  Spec large{"256 x 256 RGBA", 256, 256, 6, 8};
-  Spec largeGrey{"256 x 200 grey 16 interlaced", 256, 200, 0, 16, true};
-  for (const Spec& s : {tiny, thin, texts, colours, large, largeGrey}) specs.push_back(s);
+  PngKind large{"256 x 256 RGBA", 256, 256, 6, 8};
+  PngKind largeGrey{"256 x 200 grey 16 interlaced", 256, 200, 0, 16, true};
+  for (const PngKind& s : {tiny, thin, texts, colours, large, largeGrey}) specs.push_back(s);
   return specs;
 }
 
@@ -231,8 +231,8 @@ struct Damage {
 };
 
 inline std::vector<Damage> DamagedFiles() {
-  const Spec rgba{"rgba", 16, 16, 6, 8};
-  const Spec palette{"palette", 16, 16, 3, 4, false, true};
+  const PngKind rgba{"rgba", 16, 16, 6, 8};
+  const PngKind palette{"palette", 16, 16, 3, 4, false, true};
   const Parts good = PngParts(rgba), pal = PngParts(palette);
   const std::string whole = good.Whole();
   std::vector<Damage> files;
@@ -276,7 +276,7 @@ inline std::vector<Damage> DamagedFiles() {
   add("tRNS longer than the palette", pal.signature + pal.header + pal.palette + Chunk("tRNS", std::string(17, '\1')) +
                                           pal.data + pal.end);
   {
-    Spec grey{"grey", 16, 16, 0, 4};
+    PngKind grey{"grey", 16, 16, 0, 4};
     Parts g = PngParts(grey);
     add("grey tRNS beyond its depth", g.signature + g.header + Chunk("tRNS", std::string("\0\x10", 2)) + g.data + g.end);
   }
@@ -289,7 +289,7 @@ inline std::vector<Damage> DamagedFiles() {
   }
   // Pixel data.
   {
-    Spec small{"palette of 4 entries", 8, 8, 3, 8};
+    PngKind small{"palette of 4 entries", 8, 8, 3, 8};
     Parts p = PngParts(small);  // indices reach 7 * 1 + 7 * 3 = 28
     add("palette index past the palette", p.signature + p.header + Chunk("PLTE", std::string(4 * 3, '\2')) + p.data + p.end);
   }

@@ -149,20 +149,20 @@ std::vector<uint32_t> GdiplusArgb(const std::string& path, int width, int height
 // transparent pixel never shows), and so is every picture made of them.
 TEST(ItemPicture, ForeignPngFilesOfEveryKindGiveGdiplusPixelsAndPictures) {
   const std::string folder = wine_test::ScratchFolder("item_picture_png");
-  for (const png_test::Spec& spec : png_test::DecodedKinds()) {
-    SCOPED_TRACE(spec.name);
-    const std::string bytes = png_test::Png(spec);
+  for (const png_test::PngKind& kind : png_test::DecodedKinds()) {
+    SCOPED_TRACE(kind.name);
+    const std::string bytes = png_test::Png(kind);
     const cache_image::Image image = cache_image::Read(bytes);
     ASSERT_EQ(image.kind, cache_image::Kind::kPixels);
     const std::string path = folder + "\\foreign.png";
     ASSERT_TRUE(file_io::WriteWholeFile(path, bytes));
-    const std::vector<uint32_t> gdiplus = GdiplusArgb(path, spec.width, spec.height);
+    const std::vector<uint32_t> gdiplus = GdiplusArgb(path, kind.width, kind.height);
     ASSERT_FALSE(gdiplus.empty());
     int differing = 0;
-    for (int y = 0; y < spec.height; ++y)
-      for (int x = 0; x < spec.width; ++x) {
-        const uint32_t theirs = gdiplus[size_t(y) * size_t(spec.width) + size_t(x)];
-        const uint32_t ours = png_test::ExpectedArgb(spec, x, y);
+    for (int y = 0; y < kind.height; ++y)
+      for (int x = 0; x < kind.width; ++x) {
+        const uint32_t theirs = gdiplus[size_t(y) * size_t(kind.width) + size_t(x)];
+        const uint32_t ours = png_test::ExpectedArgb(kind, x, y);
         if (theirs != ours && (theirs >> 24 != 0 || ours >> 24 != 0) && differing++ < 3)
           ADD_FAILURE() << "at " << x << "," << y << std::hex << ": GDI+ " << theirs << ", the file " << ours;
       }
